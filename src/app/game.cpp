@@ -1,0 +1,15 @@
+#include "app/game.h"
+
+#include "engine/content/content.h"
+#include "engine/engine_types.h"
+#include "game/game_types.h"
+
+namespace app {
+
+Game::Game(const GameOptions& options) : library_(options.contentFolder), world_(options.seed) {
+    engine::RegisterEngineTypes(types_);
+    game::RegisterGameTypes(types_);
+    world_.Provide<engine::Content>(library_, types_);
+}
+
+}  // namespace app

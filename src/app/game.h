@@ -1,0 +1,34 @@
+// Engine, platform, game code and content put together. The program, playtest and the tests all run this.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "app/content_folder.h"
+#include "engine/content/library.h"
+#include "engine/content/type_registry.h"
+#include "engine/scene/world.h"
+
+namespace app {
+
+struct GameOptions {
+    std::filesystem::path contentFolder = DefaultContentFolder();
+    uint64_t seed = 1;
+};
+
+// Starts with an empty scene.
+class Game {
+public:
+    explicit Game(const GameOptions& options);
+
+    engine::World& World() { return world_; }
+    engine::Library& Files() { return library_; }
+    engine::TypeRegistry& Types() { return types_; }
+
+private:
+    engine::Library library_;
+    engine::TypeRegistry types_;
+    engine::World world_;
+};
+
+}  // namespace app

@@ -1,0 +1,18 @@
+// The game's classes that content may name. Each folder lists its own in its types.cpp.
+#pragma once
+
+#include "engine/content/type_registry.h"
+
+namespace game {
+
+void RegisterFoundationTypes(engine::TypeRegistry& types);
+void RegisterPlayerTypes(engine::TypeRegistry& types);
+void RegisterLevelTypes(engine::TypeRegistry& types);
+
+inline void RegisterGameTypes(engine::TypeRegistry& types) {
+    RegisterFoundationTypes(types);
+    RegisterPlayerTypes(types);
+    RegisterLevelTypes(types);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/game_types.h"
+
+namespace game {
+
+void RegisterLevelTypes(engine::TypeRegistry&) {}
+
+}  // namespace game

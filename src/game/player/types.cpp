@@ -1,0 +1,7 @@
+#include "game/game_types.h"
+
+namespace game {
+
+void RegisterPlayerTypes(engine::TypeRegistry&) {}
+
+}  // namespace game
