@@ -7,6 +7,7 @@
 namespace app {
 
 Game::Game(const GameOptions& options) : library_(options.contentFolder), world_(options.seed) {
+    for (const auto& reader : options.readers) engine::CurrentJournal().AddReader(reader);
     engine::RegisterEngineTypes(types_);
     game::RegisterGameTypes(types_);
     world_.Provide<engine::Content>(library_, types_);

@@ -14,6 +14,8 @@ namespace app {
 struct GameOptions {
     std::filesystem::path contentFolder = DefaultContentFolder();
     uint64_t seed = 1;
+    // They hear the journal from the first entry on.
+    std::vector<engine::Journal::Reader> readers;
 };
 
 // Starts with an empty scene.

@@ -29,7 +29,9 @@ struct JournalEntry {
 // Hands each entry to its readers (the console, a trace file, a test) and keeps nothing.
 class Journal {
 public:
-    void AddReader(std::function<void(const JournalEntry&)> reader) { readers_.push_back(std::move(reader)); }
+    using Reader = std::function<void(const JournalEntry&)>;
+
+    void AddReader(Reader reader) { readers_.push_back(std::move(reader)); }
     void Record(EntryKind kind, std::string_view name, std::string_view value = {}) const;
 
     template <class... Parts>
@@ -40,7 +42,7 @@ public:
     }
 
 private:
-    std::vector<std::function<void(const JournalEntry&)>> readers_;
+    std::vector<Reader> readers_;
     std::string line_;  // reused, so that logging does not allocate
 };
 

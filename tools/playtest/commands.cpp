@@ -1,0 +1,159 @@
+#include "playtest/commands.h"
+
+#include <iostream>
+
+#include "engine/content/content.h"
+#include "playtest/condition.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr double kDefaultPatience = 30;  // seconds
+
+// The optional ending `within SECONDS`.
+double TakePatience(Line& line) {
+    return line.Take("within") ? line.Number("SECONDS") : kDefaultPatience;
+}
+
+Vec2 TakePoint(Line& line) {
+    return {static_cast<float>(line.Number("X")), static_cast<float>(line.Number("Y"))};
+}
+
+std::optional<EntryKind> TakeEntryKind(Line& line) {
+    const EnumNames kinds = NamesOf(EntryKind{});
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (line.Take(kinds[i])) return static_cast<EntryKind>(i);
+    }
+    return std::nullopt;
+}
+
+void LoadScene(Driver& driver, Line& line) {
+    Use<Content>().LoadScene(line.Word("NAME"));
+    driver.RunFrame();
+}
+
+void Wait(Driver& driver, Line& line) {
+    driver.RunSeconds(line.Number("SECONDS"));
+}
+
+void Tap(Driver& driver, Line&) {
+    Pointer().Press(Pointer().ScreenSize() / 2);
+    Pointer().Release();
+    driver.RunFrame();
+}
+
+// Passing is crossing from the side that the runner is on now, so this serves in both directions.
+void TapAt(Driver& driver, Line& line) {
+    const double mark = line.Number("X");
+    const auto x = [&driver] {
+        if (!driver.Runner()) throw Failure("the scene has no runner");
+        return driver.Runner()->Position().x;
+    };
+    const bool fromLeft = x() < mark;
+    if (!driver.RunUntil([&] { return (x() < mark) != fromLeft; }, TakePatience(line))) {
+        throw Failure(Text("the runner is at ", driver.Runner()->Position()));
+    }
+    Tap(driver, line);
+}
+
+void Press(Driver& driver, Line& line) {
+    Pointer().Press(TakePoint(line));
+    driver.RunFrame();
+}
+
+void Move(Driver& driver, Line& line) {
+    Pointer().MoveTo(TakePoint(line));
+    driver.RunFrame();
+}
+
+void Release(Driver& driver, Line&) {
+    Pointer().Release();
+    driver.RunFrame();
+}
+
+void WaitUntil(Driver& driver, Line& line) {
+    if (const std::optional<EntryKind> kind = TakeEntryKind(line)) {
+        const std::string& text = line.Word("TEXT");
+        if (driver.RunUntil([&] { return driver.TakeEntry(*kind, text); }, TakePatience(line))) return;
+        throw Failure(Text("no such ", *kind, " entry came"));
+    }
+    const Condition condition(line);
+    if (!driver.RunUntil([&] { return condition.Holds(); }, TakePatience(line)))
+        throw Failure(condition.Seen());
+}
+
+void ExpectNo(Driver& driver, Line& line) {
+    const std::optional<EntryKind> kind = TakeEntryKind(line);
+    if (!kind) throw Failure("expected one of: " + Join(NamesOf(EntryKind{})));
+    if (driver.HasEntry(*kind, line.Word("TEXT"))) throw Failure(Text("there was such a ", *kind, " entry"));
+}
+
+// With `for SECONDS` it must hold in every frame of that time.
+void Expect(Driver& driver, Line& line) {
+    const Condition condition(line);
+    const double seconds = line.Take("for") ? line.Number("SECONDS") : 0;
+    if (driver.RunUntil([&] { return !condition.Holds(); }, seconds)) throw Failure(condition.Seen());
+}
+
+void Show(Driver&, Line& line) {
+    const std::string& path = line.Word("PATH");
+    const std::string& field = line.Word("Type.field");
+    std::cout << line.Place() << ": " << path << ' ' << field << " is " << ToText(LookUp(path, field))
+              << '\n';
+}
+
+void Monkey(Driver& driver, Line& line) {
+    constexpr float kLongestPause = 0.8f;  // seconds
+    constexpr float kDragShare = 0.15f;
+    constexpr int kDragFrames = 8;
+
+    RandomNumbers& dice = driver.Dice();
+    const auto anywhere = [&dice] {
+        return Vec2{dice.Float(0, Pointer().ScreenSize().x), dice.Float(0, Pointer().ScreenSize().y)};
+    };
+    for (const double end = Time().RealNow() + line.Number("SECONDS"); Time().RealNow() < end;) {
+        const Vec2 from = anywhere();
+        Pointer().Press(from);
+        driver.RunFrame();
+        if (dice.Float(0, 1) < kDragShare) {
+            const Vec2 to = anywhere();
+            for (int frame = 1; frame <= kDragFrames; ++frame) {
+                Pointer().MoveTo(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+                driver.RunFrame();
+            }
+        }
+        Release(driver, line);
+        driver.RunSeconds(dice.Float(0, kLongestPause));
+    }
+}
+
+// The first whose words begin the line is taken, so a longer form stands before a shorter one.
+const struct {
+    std::string_view words;
+    void (*perform)(Driver&, Line&);
+} kCommands[] = {
+    {"scene", LoadScene},  //
+    {"wait", Wait},       {"tap at", TapAt},    {"tap", Tap},         {"press", Press},
+    {"move", Move},       {"release", Release}, {"until", WaitUntil}, {"expect no", ExpectNo},
+    {"expect", Expect},   {"show", Show},       {"monkey", Monkey},
+};
+
+}  // namespace
+
+void Perform(Driver& driver, Line line) {
+    std::vector<std::string_view> known;
+    for (const auto& [words, perform] : kCommands) {
+        if (line.Take(words)) {
+            perform(driver, line);
+            line.RequireEnd();
+            driver.RequireNoError();
+            return;
+        }
+        known.push_back(words);
+    }
+    throw Failure("unknown command; expected one of: " + Join(known));
+}
+
+}  // namespace playtest

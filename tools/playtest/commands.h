@@ -1,0 +1,12 @@
+// The commands of a play script. docs/playtest.md describes them.
+#pragma once
+
+#include "playtest/driver.h"
+#include "playtest/script.h"
+
+namespace playtest {
+
+// Carries out one line; a Failure says what was seen instead.
+void Perform(Driver& driver, Line line);
+
+}  // namespace playtest

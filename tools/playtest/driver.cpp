@@ -1,0 +1,92 @@
+#include "playtest/driver.h"
+
+#include "app/console.h"
+#include "engine/content/content.h"
+#include "playtest/script.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr size_t kEntriesKept = 10'000;  // of each kind, so that a long run does not grow
+
+auto Containing(std::string_view text) {
+    return [text](const std::string& entry) { return entry.find(text) != entry.npos; };
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options) : options_(options), dice_(~options.game.seed) {
+    if (!options.traceFile.empty()) trace_.emplace(options.traceFile);
+    options_.game.readers.push_back(app::ConsoleReader(options.verbose));
+    options_.game.readers.push_back([this](const JournalEntry& entry) { Hear(entry); });
+    game_.emplace(options_.game);
+}
+
+void Driver::RunFrame() {
+    ++frame_;
+    game_->World().RunFrame(1.0 / options_.framesPerSecond);
+    if (frame_ % options_.framesPerSecond == 0) RecordPose();
+    RequireNoError();
+}
+
+void Driver::RunSeconds(double seconds) {
+    RunUntil([] { return false; }, seconds);
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (double frames = std::round(seconds * options_.framesPerSecond); !condition(); --frames) {
+        if (frames <= 0) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Driver::RequireNoError() const {
+    if (!firstError_.empty()) throw Failure("the game logged an error: " + firstError_);
+}
+
+void Driver::Finish() {
+    game_.reset();
+    RequireNoError();
+    if (trace_) trace_->Finish();
+}
+
+bool Driver::HasEntry(EntryKind kind, std::string_view text) const {
+    const auto entries = untaken_.find(kind);
+    return entries != untaken_.end() && std::ranges::any_of(entries->second, Containing(text));
+}
+
+bool Driver::TakeEntry(EntryKind kind, std::string_view text) {
+    std::deque<std::string>& entries = untaken_[kind];
+    const auto found = std::ranges::find_if(entries, Containing(text));
+    const bool isThere = found != entries.end();
+    entries.erase(entries.begin(), isThere ? found + 1 : found);
+    return isThere;
+}
+
+Ref<SceneObject> Driver::Runner() {
+    if (runner_) return runner_;
+    for (const Ref<Component>& component : game_->World().Stage().GetAllBelow<Component>()) {
+        if (game_->Types().IsA(*component, "Player")) return runner_ = component->Object();
+    }
+    return {};
+}
+
+void Driver::Hear(const JournalEntry& entry) {
+    if (trace_) trace_->Write(frame_, entry);
+    if (entry.kind == EntryKind::Error && firstError_.empty()) firstError_ = entry.name;
+
+    std::deque<std::string>& entries = untaken_[entry.kind];
+    entries.push_back(Text(entry.name, entry.value.empty() ? "" : "=", entry.value));
+    if (entries.size() > kEntriesKept) entries.pop_front();
+}
+
+void Driver::RecordPose() {
+    if (!Runner()) return;
+    const Vec3 position = runner_->Position();
+    Record(EntryKind::Pose, runner_->Name(), Text(position.x, ' ', position.y, ' ', position.z));
+}
+
+}  // namespace playtest

@@ -1,0 +1,44 @@
+// playtest: plays the game from a script. Exits 0 when every line held and no error was logged.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "playtest/commands.h"
+
+namespace {
+
+void Play(const std::filesystem::path& script, const playtest::Options& options) {
+    const std::vector<playtest::Line> lines = playtest::ReadScript(script);
+    playtest::Driver driver(options);
+    for (const playtest::Line& line : lines) {
+        try {
+            Perform(driver, line);
+        } catch (const std::exception& failure) {
+            throw playtest::Failure(line.Place() + ": " + line.Text() + "\n    " + failure.what());
+        }
+    }
+    driver.Finish();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    playtest::Options options;
+    std::filesystem::path script;
+
+    CLI::App arguments("Plays Zoomies from a script, on a virtual clock.", "playtest");
+    arguments.add_option("SCRIPT", script, "The play script")->required();
+    arguments.add_option("--content", options.game.contentFolder, "Another content folder");
+    arguments.add_option("--seed", options.game.seed, "Seed of the random numbers");
+    arguments.add_option("--fps", options.framesPerSecond, "Frames per second")->check(CLI::Range(3, 1000));
+    arguments.add_option("--trace", options.traceFile, "Write what happens to this file, as JSON lines");
+    arguments.add_flag("--verbose", options.verbose, "Show the log as well as warnings and errors");
+    CLI11_PARSE(arguments, argc, argv);
+
+    try {
+        Play(script, options);
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
+}
