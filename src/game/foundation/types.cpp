@@ -1,7 +1,13 @@
+#include "game/foundation/controller_base.h"
+#include "game/foundation/data_asset.h"
 #include "game/game_types.h"
 
 namespace game {
 
-void RegisterFoundationTypes(engine::TypeRegistry&) {}
+void RegisterFoundationTypes(engine::TypeRegistry& types) {
+    types.Add<ControllerBase>();
+    types.Add<BoolData, SceneObjectData, SceneObjectListData, IntListData>();
+    types.Add<IntDictionaryData, IntStringDictionaryData>();
+}
 
 }  // namespace game

@@ -1,0 +1,59 @@
+// The data asset with one value, and its plain kinds. In content: `SerializedData: ...`.
+#pragma once
+
+#include <ranges>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/content/field_table.h"
+#include "engine/content/template.h"
+#include "game/foundation/data/serialized_dictionary.h"
+#include "game/prelude.h"
+
+namespace game {
+
+template <class T>
+class DataAsset : public Asset {
+    // A list or a dictionary is not copied: the authored and the run-time value are one collection.
+    static constexpr bool kIsCollection = std::ranges::range<T>;
+
+public:
+    // The authored value.
+    T SerializedData{};
+
+    // The run-time value.
+    const T& Data() const { return kIsCollection ? SerializedData : data_; }
+    T& Data() requires kIsCollection { return SerializedData; }
+
+    // Lasts until the game ends; nothing is saved.
+    void SetData(T Data) {
+        if constexpr (!kIsCollection) data_ = Data;
+        SerializedData = std::move(Data);
+    }
+
+    void OnEnabled() override {
+        if constexpr (!kIsCollection) data_ = SerializedData;
+    }
+
+    void Describe(FieldTable& table) override { table.Field("SerializedData", SerializedData); }
+
+private:
+    T data_{};
+};
+
+using KeyCodeIntDictionary = SerializedDictionary<int, int>;
+using IntStringDictionary = SerializedDictionary<int, std::string>;
+template <class T>
+using SortableIntDictionary = SerializedDictionary<int, T>;
+
+class BoolData final : public DataAsset<bool> {};
+class SceneObjectData final : public DataAsset<Ref<Template>> {};
+class SceneObjectListData final : public DataAsset<std::vector<Ref<Template>>> {};
+class IntListData final : public DataAsset<std::vector<int>> {};
+class IntDictionaryData final : public DataAsset<KeyCodeIntDictionary> {};
+class IntStringDictionaryData final : public DataAsset<IntStringDictionary> {};
+template <class T>
+class SortableIntDictionaryData : public DataAsset<SortableIntDictionary<T>> {};
+
+}  // namespace game
