@@ -1,6 +1,11 @@
 #include "engine/engine_types.h"
 
+#include "engine/camera/camera.h"
 #include "engine/content/type_registry.h"
+#include "engine/render/graphics.h"
+#include "engine/render/line.h"
+#include "engine/render/particles.h"
+#include "engine/render/sky.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -16,8 +21,11 @@ void RegisterEngineTypes(TypeRegistry& types) {
     // Animation
 
     // Drawing
+    types.Add<Shape, Material, BlobShadow, Line, ParticleSystem>();
+    types.Add<Sky, PostProcessing, ShaderVariantCollection>();
 
     // Cameras
+    types.Add<Camera>();
 
     // Sound
 
