@@ -7,6 +7,11 @@
 #include "engine/render/particles.h"
 #include "engine/render/sky.h"
 #include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_input.h"
 
 namespace engine {
 
@@ -32,6 +37,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
     // Navigation
 
     // Canvas
+    types.Add<Canvas, CanvasGroup, Clip, Rectangle, Layout>();
+    types.Add<Sprite, Image, TextLabel>();
+    types.Add<Button, ScrollView, TextInput>();
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "engine/content/content.h"
+#include "engine/ui/canvas_input.h"
+#include "engine/ui/text_input.h"
+#include "playtest/buttons.h"
 #include "playtest/condition.h"
 
 namespace playtest {
@@ -38,10 +41,14 @@ void Wait(Driver& driver, Line& line) {
     driver.RunSeconds(line.Number("SECONDS"));
 }
 
-void Tap(Driver& driver, Line&) {
-    Pointer().Press(Pointer().ScreenSize() / 2);
+void TapOn(Driver& driver, Vec2 pixel) {
+    Pointer().Press(pixel);
     Pointer().Release();
     driver.RunFrame();
+}
+
+void Tap(Driver& driver, Line&) {
+    TapOn(driver, Pointer().ScreenSize() / 2);
 }
 
 // Passing is crossing from the side that the runner is on now, so this serves in both directions.
@@ -70,6 +77,21 @@ void Move(Driver& driver, Line& line) {
 
 void Release(Driver& driver, Line&) {
     Pointer().Release();
+    driver.RunFrame();
+}
+
+void Click(Driver& driver, Line& line) {
+    TapOn(driver, PixelOfButton(line.Word("PATH")));
+}
+
+// Clicks the field, erases what it holds, and types.
+void Type(Driver& driver, Line& line) {
+    const std::string& path = line.Word("PATH");
+    const Ref<TextInput> field = FindObject(path).Get<TextInput>();
+    if (!field) throw Failure(path + " is not a text field");
+    TapOn(driver, PixelOfButton(path));
+    const std::string erasing(field->Value().size(), CanvasInput::kBackspace);
+    Use<CanvasInput>().Type(erasing + line.Word("TEXT") + CanvasInput::kEnter);
     driver.RunFrame();
 }
 
@@ -107,6 +129,7 @@ void Show(Driver&, Line& line) {
 void Monkey(Driver& driver, Line& line) {
     constexpr float kLongestPause = 0.8f;  // seconds
     constexpr float kDragShare = 0.15f;
+    constexpr float kButtonShare = 0.4f;
     constexpr int kDragFrames = 8;
 
     RandomNumbers& dice = driver.Dice();
@@ -114,7 +137,9 @@ void Monkey(Driver& driver, Line& line) {
         return Vec2{dice.Float(0, Pointer().ScreenSize().x), dice.Float(0, Pointer().ScreenSize().y)};
     };
     for (const double end = Time().RealNow() + line.Number("SECONDS"); Time().RealNow() < end;) {
-        const Vec2 from = anywhere();
+        const std::vector<Vec2> buttons = PixelsOfVisibleButtons();
+        const bool aims = !buttons.empty() && dice.Float(0, 1) < kButtonShare;
+        const Vec2 from = aims ? buttons[dice.Int(0, static_cast<int>(buttons.size()))] : anywhere();
         Pointer().Press(from);
         driver.RunFrame();
         if (dice.Float(0, 1) < kDragShare) {
@@ -137,7 +162,8 @@ const struct {
     {"scene", LoadScene},  //
     {"wait", Wait},       {"tap at", TapAt},    {"tap", Tap},         {"press", Press},
     {"move", Move},       {"release", Release}, {"until", WaitUntil}, {"expect no", ExpectNo},
-    {"expect", Expect},   {"show", Show},       {"monkey", Monkey},
+    {"expect", Expect},   {"show", Show},       {"monkey", Monkey},   {"click", Click},
+    {"type", Type},
 };
 
 }  // namespace

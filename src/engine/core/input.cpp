@@ -13,7 +13,11 @@ void PointerInput::BeginFrame() {
             continue;
         }
         position_ = change->position;
-        if (change->kind == Change::Press && !held_) wentDown_ = held_ = true;
+        if (change->kind == Change::Press && !held_) {
+            wentDown_ = held_ = true;
+            onCanvas_ = false;
+            pressPosition_ = position_;
+        }
     }
     pending_.erase(pending_.begin(), change);
 }

@@ -16,6 +16,13 @@ public:
     bool IsHeld() const { return held_; }
     Vec2 Position() const { return position_; }
     Vec2 ScreenSize() const { return screenSize_; }
+    // Where it last went down.
+    Vec2 PressPosition() const { return pressPosition_; }
+
+    // The latest press began on a button or a blocking image, so it is no tap in the level.
+    bool IsOnCanvas() const { return onCanvas_; }
+    bool WentDownInLevel() const { return wentDown_ && !onCanvas_; }
+    void ClaimForCanvas() { onCanvas_ = true; }
 
     // For whoever feeds the pointer. The game sees these in the next frame.
     void Press(Vec2 position) { pending_.push_back({Change::Press, position}); }
@@ -34,10 +41,12 @@ private:
 
     std::vector<Change> pending_;
     Vec2 position_;
+    Vec2 pressPosition_;
     Vec2 screenSize_{540, 960};
     bool held_ = false;
     bool wentDown_ = false;
     bool wentUp_ = false;
+    bool onCanvas_ = false;
 };
 
 // The current world's pointer.
