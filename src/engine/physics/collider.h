@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/text.h"
@@ -45,16 +46,21 @@ public:
     // The body that it belongs to; empty for a static collider.
     Ref<RigidBody> Body() const;
 
+    // Its place in the order in which the world's colliders woke.
+    uint64_t Rank() const { return rank_; }
+
     void Describe(FieldTable& table) override;
 
 protected:
-    // For a change of the shape.
-    void Reshape();
+    // For any change but a move.
+    void Refit();
 
 private:
     friend class Fixture;
-    friend class Simulation;
+    friend class Physics;
+    friend class RigidBody;
 
+    void OnWake() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnMoved() override;
@@ -66,7 +72,9 @@ private:
     float friction_ = 0.6f;
     float bounce_ = 0;
 
-    std::unique_ptr<Fixture> fixture_;  // from the first time that it is needed
+    uint64_t rank_ = 0;
+    std::vector<Ref<Collider>> ignored_;
+    std::unique_ptr<Fixture> fixture_;  // while live
 };
 
 class BoxCollider final : public Collider {
@@ -99,6 +107,9 @@ inline EnumNames NamesOf(Axis) {
 
 class CapsuleCollider final : public Collider {
 public:
+    // Before scaling.
+    float Radius() const { return radius_; }
+
     Solid WorldSolid() const override;
     void Describe(FieldTable& table) override;
 

@@ -10,18 +10,19 @@ namespace engine {
 // even if the component itself is disabled.
 //
 // Each pair of colliders reports to both sides, after the simulation of a physics step: first all the ends,
-// then all the beginnings, each in the order in which the colliders first came alive. An overlap needs a
+// then all the beginnings, each in the order in which the colliders woke. An overlap needs a
 // trigger and a body of either kind; a collision needs two solid colliders and a dynamic body.
 //
-// A contact whose collider is disabled, deactivated or destroyed, or whose pair becomes ignored, is forgotten
-// without an end: `other` is always there to be looked at. Enabled again, it begins anew. A callback may do
-// any of these things, and then the pair's remaining reports are dropped. A body that becomes kinematic or
-// dynamic keeps its overlaps.
+// An overlap ends only by the two moving apart: if a collider is disabled or deactivated it is forgotten, and
+// begins anew when the collider is back. A collision ends however it was broken off. Neither reports an end
+// once a collider is destroyed, so `other` is always there to be looked at. A callback may do any of these
+// things; a beginning that it makes untrue is not reported any further.
 class ContactListener {
 public:
     virtual void OnOverlapBegan(Collider& /*other*/) {}
     virtual void OnOverlapEnded(Collider& /*other*/) {}
-    virtual void OnCollisionBegan(Collider& /*other*/) {}
+    // The normal points away from the other collider.
+    virtual void OnCollisionBegan(Collider& /*other*/, Vec3 /*normal*/) {}
     virtual void OnCollisionEnded(Collider& /*other*/) {}
 
 protected:

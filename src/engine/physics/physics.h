@@ -36,7 +36,7 @@ public:
     // direction hits nothing. The direction need not be of unit length.
     std::optional<RayHit> CastRay(Vec3 origin, Vec3 direction, float length, LayerMask mask = kAllLayers,
                                   Triggers triggers = Triggers::Hit);
-    // The colliders that reach into the sphere, in the order in which they first came alive.
+    // The colliders that reach into the sphere, in the order in which they woke.
     std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask = kAllLayers,
                                              Triggers triggers = Triggers::Hit);
 

@@ -64,9 +64,9 @@ public:
     void SetRotation(Quat rotation);
 
     // Moves it at once, leaving its velocity and any frozen coordinate of a dynamic body as they are. A
-    // kinematic body arrives whatever is in the way. A dynamic one slides along what it meets, touching it in
-    // the next step, and walks up ground that is less steep than 45 degrees. Put down on such ground, it
-    // rests there for that step instead of slipping downhill.
+    // kinematic body arrives whatever is in the way. A dynamic one slides along the static and kinematic
+    // things that it meets, touching them in the next step, and walks up ground that is less steep than 45
+    // degrees. Put down on such ground, it rests there for that step instead of slipping downhill.
     void MoveTo(Vec3 position);
 
     Vec3 Velocity() const;
@@ -86,11 +86,14 @@ public:
 
 private:
     friend class Actor;
+    friend class Fixture;
     friend class Simulation;
 
     void OnEnabled() override;
     void OnDisabled() override;
     void OnMoved() override;
+    void OnRearranged() override;
+    void RefitColliders();
 
     float mass_ = 1;
     float drag_ = 0;  // the share of its velocity that it loses per second
@@ -100,7 +103,7 @@ private:
     Detection detection_ = Detection::Discrete;
     Constraints constraints_;
 
-    std::unique_ptr<Actor> actor_;  // while live
+    std::unique_ptr<Actor> actor_;
 };
 
 }  // namespace engine
