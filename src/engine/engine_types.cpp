@@ -6,6 +6,9 @@
 #include "engine/render/line.h"
 #include "engine/render/particles.h"
 #include "engine/render/sky.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +23,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Component>();
 
     // Physics
+    types.Add<RigidBody, RagdollJoint, Collider, BoxCollider, SphereCollider, CapsuleCollider>();
 
     // State machines
 
