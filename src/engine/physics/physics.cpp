@@ -87,7 +87,8 @@ void Physics::IgnorePair(Collider& a, Collider& b) {
 // Either of the two may hold the note.
 void Physics::RestorePair(Collider& a, Collider& b) {
     for (const auto& [one, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
-        std::erase_if(one->ignored_, [other](const auto& noted) { return !noted || noted.Pointer() == other; });
+        std::erase_if(one->ignored_,
+                      [other](const auto& noted) { return !noted || noted.Pointer() == other; });
         one->Refit();
     }
 }

@@ -80,7 +80,8 @@ TEST_F(PhysicsTest, AWalkCrossesSeamsExactlyAndWithoutAllocating) {
 }
 
 TEST_F(PhysicsTest, ASlidingBodyDoesNotHopAtSeams) {
-    Load(kRunner + "- {repeat: 30, at: [$i * 1.07, -0.5, 0], BoxCollider: {size: [1.07, 1, 6], friction: 0}}");
+    Load(kRunner +
+         "- {repeat: 30, at: [$i * 1.07, -0.5, 0], BoxCollider: {size: [1.07, 1, 6], friction: 0}}");
     RunSteps(20);
     Body().SetVelocity({8, 0, 0});
     EXPECT_FALSE(RunUntil([&] { return Body().Position().y > 0.03f; }, 3));
@@ -117,8 +118,8 @@ TEST_F(PhysicsTest, AWallStopsAMoveButNotAFall) {
 }
 
 TEST_F(PhysicsTest, AThinCableTouchesAChildColliderAndReportsAtTheBody) {
-    Load(kWatchedWalker + "  children: [{name: Hand, at: [0, 2, 0], SphereCollider: {radius: 0.1}}]\n" + kFloor +
-         "- {name: Cable, at: [3, 2, 0], CapsuleCollider: {radius: 0.01, height: 4, axis: z}}");
+    Load(kWatchedWalker + "  children: [{name: Hand, at: [0, 2, 0], SphereCollider: {radius: 0.1}}]\n" +
+         kFloor + "- {name: Cable, at: [3, 2, 0], CapsuleCollider: {radius: 0.01, height: 4, axis: z}}");
     Find<Witness>("Runner").react = [](Collider& other) {
         if (other.Object().Name() == "Cable") other.SetEnabled(false);
     };
@@ -156,7 +157,8 @@ TEST_F(PhysicsTest, ForcesLastOneStepAndRespectMassAndConstraints) {
 }
 
 TEST_F(PhysicsTest, AKinematicBodyFiresTriggersHoweverItIsMovedAndKeepsThemWhenItTurnsDynamic) {
-    Load(kRunner + "  Witness: {}\n- {name: Zone, at: [5, 0, 0], BoxCollider: {isTrigger: true}, Witness: {}}");
+    Load(kRunner +
+         "  Witness: {}\n- {name: Zone, at: [5, 0, 0], BoxCollider: {isTrigger: true}, Witness: {}}");
     Body().SetVelocity({1, 1, 0});
     Body().SetKinematic(true);
     Body().AddForce({500, 0, 0});
@@ -177,7 +179,8 @@ TEST_F(PhysicsTest, AKinematicBodyFiresTriggersHoweverItIsMovedAndKeepsThemWhenI
 }
 
 TEST_F(PhysicsTest, DisablingAColliderEndsItsCollisionsAndForgetsItsOverlaps) {
-    Load(kRunner + "  Witness: {}\n" + kFloor + "- {name: Zone, BoxCollider: {isTrigger: true, size: [9, 9, 9]}}");
+    Load(kRunner + "  Witness: {}\n" + kFloor +
+         "- {name: Zone, BoxCollider: {isTrigger: true, size: [9, 9, 9]}}");
     RunSteps(2);
     Find<Collider>("Runner").SetEnabled(false);
     RunSteps(1);
@@ -187,8 +190,8 @@ TEST_F(PhysicsTest, DisablingAColliderEndsItsCollisionsAndForgetsItsOverlaps) {
 }
 
 TEST_F(PhysicsTest, ACallbackMayDestroyDeactivateOrThrow) {
-    const std::function<void(SceneObject&)> endings[] = {[](SceneObject& object) { object.Destroy(); },
-                                                         [](SceneObject& object) { object.SetActive(false); }};
+    const std::function<void(SceneObject&)> endings[] = {
+        [](SceneObject& object) { object.Destroy(); }, [](SceneObject& object) { object.SetActive(false); }};
     for (const auto& end : endings) {
         Load("- {name: Zone, BoxCollider: {isTrigger: true}, Witness: {}}\n" + kWatchedWalker + kFloor);
         Find<Witness>("Zone").react = [](Collider&) { throw std::runtime_error("clumsy"); };
@@ -208,7 +211,9 @@ TEST_F(PhysicsTest, RaysSeeTheSceneAsItIsNow) {
 - {name: Zone, at: [0, 2, 0], SphereCollider: {isTrigger: true}}
 - {name: Crate, at: [4, 1, 0], scale: 2, BoxCollider: {}})");
     Physics& physics = Use<Physics>();
-    const auto name = [](const std::optional<RayHit>& hit) { return hit ? hit->collider->Object().Name() : ""; };
+    const auto name = [](const std::optional<RayHit>& hit) {
+        return hit ? hit->collider->Object().Name() : "";
+    };
     EXPECT_EQ(name(physics.CastRay({0, 5, 0}, kDown, 9)), "Zone");
     EXPECT_EQ(name(physics.CastRay({0, 5, 0}, kDown, 9, kAllLayers, Triggers::Ignore)), "Floor");
     EXPECT_EQ(name(physics.CastRay({0, 5, 0}, kDown, 9, MaskOf(9))), "Floor");
@@ -238,8 +243,8 @@ TEST_F(PhysicsTest, ASphereFindsWhatReachesIntoIt) {
 }
 
 TEST_F(PhysicsTest, IgnoredPairsAndLayersThatAreApartPassThroughEachOther) {
-    Load(kWatchedWalker + "  layer: $dogLayer\n  children: [{name: Tail, at: [-1, 3, 0], BoxCollider: {}}]\n" +
-         kFloor + R"(
+    Load(kWatchedWalker +
+         "  layer: $dogLayer\n  children: [{name: Tail, at: [-1, 3, 0], BoxCollider: {}}]\n" + kFloor + R"(
 - {name: Line, layer: $ziplineLayer, at: [1, 0, 0], BoxCollider: {}}
 - {name: First, at: [3, 0, 0], BoxCollider: {}}
 - {name: Second, at: [6, 0, 0], BoxCollider: {size: [1, 3, 1]}})");
@@ -273,7 +278,8 @@ TEST_F(PhysicsTest, AColliderChangesItsBodyWithItsParentAndWhenABodyIsAdded) {
 }
 
 TEST_F(PhysicsTest, ABodyFallsAsleepAndWakesWhenItsSupportGoes) {
-    Load(kFloor + "- {name: Crate, at: [0, 2, 0], turn: [20, 30, 40], RigidBody: {}, BoxCollider: {}, Witness: {}}");
+    Load(kFloor +
+         "- {name: Crate, at: [0, 2, 0], turn: [20, 30, 40], RigidBody: {}, BoxCollider: {}, Witness: {}}");
     ASSERT_TRUE(RunUntil([&] { return Body("Crate").IsSleeping(); }));
     EXPECT_NEAR(Body("Crate").Position().y, 0.5f, 0.01f);
     Seen("Crate");

@@ -39,7 +39,8 @@ void ContactBook::Note(Kind kind, Collider& a, Collider& b, Vec3 normal) {
 }
 
 bool ContactBook::WereColliding(Collider& a, Collider& b) const {
-    return std::ranges::binary_search(current_, Contact::Of(Kind::Collision, a, b, {}).key, {}, &Contact::key);
+    return std::ranges::binary_search(current_, Contact::Of(Kind::Collision, a, b, {}).key, {},
+                                      &Contact::key);
 }
 
 void ContactBook::ForgetOverlapsOf(const Collider& collider) {
@@ -51,8 +52,10 @@ void ContactBook::ForgetOverlapsOf(const Collider& collider) {
 void ContactBook::Report() {
     ended_.clear();
     begun_.clear();
-    std::ranges::set_difference(current_, noted_, std::back_inserter(ended_), {}, &Contact::key, &Contact::key);
-    std::ranges::set_difference(noted_, current_, std::back_inserter(begun_), {}, &Contact::key, &Contact::key);
+    std::ranges::set_difference(current_, noted_, std::back_inserter(ended_), {}, &Contact::key,
+                                &Contact::key);
+    std::ranges::set_difference(noted_, current_, std::back_inserter(begun_), {}, &Contact::key,
+                                &Contact::key);
     current_.swap(noted_);
     noted_.clear();
 
@@ -81,7 +84,8 @@ void ContactBook::Tell(const Contact& contact, Change change) {
             if (change == Change::Ended) {
                 contact.IsOverlap() ? listener.OnOverlapEnded(*other) : listener.OnCollisionEnded(*other);
             } else {
-                contact.IsOverlap() ? listener.OnOverlapBegan(*other) : listener.OnCollisionBegan(*other, normal);
+                contact.IsOverlap() ? listener.OnOverlapBegan(*other)
+                                    : listener.OnCollisionBegan(*other, normal);
             }
         };
         const Ref<RigidBody> body = own->Body();

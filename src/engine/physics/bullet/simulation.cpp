@@ -86,8 +86,8 @@ btScalar Simulation::OrderedSolver::solveGroup(btCollisionObject** bodies, int b
     std::ranges::sort(joints, joints + jointCount, {}, [](const btTypedConstraint* joint) {
         return joint->getRigidBodyB().getBroadphaseHandle()->getUid();
     });
-    return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount, joints,
-                                                           jointCount, info, drawer, dispatcher);
+    return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount,
+                                                           joints, jointCount, info, drawer, dispatcher);
 }
 
 Simulation::Simulation(const LayerMatrix& layers) : layers_(layers), configuration_(PoolSizes()) {
@@ -159,7 +159,8 @@ std::span<Fixture* const> Simulation::Near(const Extent& extent) {
 void Simulation::WakeAround(const btCollisionObject& object) {
     if (actors_.empty()) return;
     const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
-    ForEachObjectIn({proxy.m_aabbMin, proxy.m_aabbMax}, [](const btCollisionObject& other) { other.activate(); });
+    ForEachObjectIn({proxy.m_aabbMin, proxy.m_aabbMax},
+                    [](const btCollisionObject& other) { other.activate(); });
 }
 
 // Placing an object carries along what is below it, so bodies are shown from the top down.

@@ -46,10 +46,11 @@ btVector3 Sweep::Slide(btVector3 move, Ground ground) const {
     move *= freedom_;
     for (int leg = 0; leg <= kMostDeflections && move.length() > kShortestMove; ++leg) {
         FirstHit hit(move, ground);
-        ForEachObstacle(done, move, [&](const btConvexShape& shape, const btTransform& start, Fixture& other) {
-            btCollisionWorld::objectQuerySingle(&shape, start, Shifted(start, move), &other.Proxy(),
-                                                &other.Shape(), other.Transform(), hit, kOvershoot);
-        });
+        ForEachObstacle(
+            done, move, [&](const btConvexShape& shape, const btTransform& start, Fixture& other) {
+                btCollisionWorld::objectQuerySingle(&shape, start, Shifted(start, move), &other.Proxy(),
+                                                    &other.Shape(), other.Transform(), hit, kOvershoot);
+            });
         done += move * hit.m_closestHitFraction;
         if (!hit.hasHit()) break;
 
@@ -63,12 +64,13 @@ btVector3 Sweep::Slide(btVector3 move, Ground ground) const {
 std::optional<btVector3> Sweep::StandOnGround(btVector3& move) const {
     std::optional<btVector3> groundNormal;
     btScalar rise = -kTouchingGap;
-    ForEachObstacle(move, {0, 0, 0}, [&](const btConvexShape& shape, const btTransform& place, Fixture& other) {
-        const std::optional<Gap> gap = GapBetween(shape, place, other.Shape(), other.Transform());
-        if (!gap || gap->normal.y() <= kGroundNormalY || -gap->width / gap->normal.y() <= rise) return;
-        rise = -gap->width / gap->normal.y();
-        groundNormal = gap->normal;
-    });
+    ForEachObstacle(
+        move, {0, 0, 0}, [&](const btConvexShape& shape, const btTransform& place, Fixture& other) {
+            const std::optional<Gap> gap = GapBetween(shape, place, other.Shape(), other.Transform());
+            if (!gap || gap->normal.y() <= kGroundNormalY || -gap->width / gap->normal.y() <= rise) return;
+            rise = -gap->width / gap->normal.y();
+            groundNormal = gap->normal;
+        });
     if (rise > kShortestMove) move += btVector3(0, rise, 0) * freedom_;
     return groundNormal;
 }
