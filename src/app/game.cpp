@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/engine_types.h"
 #include "game/game_types.h"
+#include "platform/local/journal_vibrator.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ Game::Game(const GameOptions& options) : library_(options.contentFolder), world_
     engine::RegisterEngineTypes(types_);
     game::RegisterGameTypes(types_);
     world_.Provide<engine::Content>(library_, types_);
+    world_.Provide<platform::Vibrator, platform::JournalVibrator>();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/content/type_registry.h"
 #include "engine/physics/collider.h"
@@ -37,6 +38,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Camera>();
 
     // Sound
+    types.Add<AudioSource, AudioListener>();
 
     // Navigation
 

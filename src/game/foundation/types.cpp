@@ -1,3 +1,4 @@
+#include "game/foundation/audio_manager.h"
 #include "game/foundation/controller_base.h"
 #include "game/foundation/data_asset.h"
 #include "game/game_types.h"
@@ -6,6 +7,7 @@ namespace game {
 
 void RegisterFoundationTypes(engine::TypeRegistry& types) {
     types.Add<ControllerBase>();
+    types.Add<AudioManager>();
     types.Add<BoolData, SceneObjectData, SceneObjectListData, IntListData>();
     types.Add<IntDictionaryData, IntStringDictionaryData>();
 }
