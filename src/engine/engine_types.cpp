@@ -1,7 +1,10 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/rope.h"
+#include "engine/animation/spine_sway.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/content/type_registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -29,12 +32,14 @@ void RegisterEngineTypes(TypeRegistry& types) {
     // State machines
 
     // Animation
+    types.Add<SpineSway, Rope, RopePin>();
 
     // Drawing
     types.Add<Shape, Material, BlobShadow, Line, ParticleSystem>();
     types.Add<Sky, PostProcessing, ShaderVariantCollection>();
 
     // Cameras
+    types.Add<VirtualCamera, CameraBrain, ImpulseSource>();
     types.Add<Camera>();
 
     // Sound

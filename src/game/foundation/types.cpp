@@ -1,6 +1,8 @@
 #include "game/foundation/audio_manager.h"
+#include "game/foundation/camera_manager.h"
 #include "game/foundation/controller_base.h"
 #include "game/foundation/data_asset.h"
+#include "game/foundation/simple_time_controller.h"
 #include "game/game_types.h"
 
 namespace game {
@@ -8,6 +10,7 @@ namespace game {
 void RegisterFoundationTypes(engine::TypeRegistry& types) {
     types.Add<ControllerBase>();
     types.Add<AudioManager>();
+    types.Add<CameraManager, SimpleTimeController>();
     types.Add<BoolData, SceneObjectData, SceneObjectListData, IntListData>();
     types.Add<IntDictionaryData, IntStringDictionaryData>();
 }
