@@ -4,6 +4,7 @@
 #include "engine/engine_types.h"
 #include "game/game_types.h"
 #include "platform/local/journal_vibrator.h"
+#include "platform/local/local_services.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ Game::Game(const GameOptions& options) : library_(options.contentFolder), world_
     game::RegisterGameTypes(types_);
     world_.Provide<engine::Content>(library_, types_);
     world_.Provide<platform::Vibrator, platform::JournalVibrator>();
+    platform::ProvideLocalServices(options.saveFolder, options.launchesBrowser);
 }
 
 }  // namespace app

@@ -13,6 +13,10 @@ namespace app {
 
 struct GameOptions {
     std::filesystem::path contentFolder = DefaultContentFolder();
+    // Without one, the save lives in memory and the settings are the defaults.
+    std::filesystem::path saveFolder;
+    // Whether a web address goes to the desktop's browser, or only to the log.
+    bool launchesBrowser = false;
     uint64_t seed = 1;
     // They hear the journal from the first entry on.
     std::vector<engine::Journal::Reader> readers;

@@ -7,6 +7,7 @@
 #include "engine/ui/text_input.h"
 #include "playtest/buttons.h"
 #include "playtest/condition.h"
+#include "playtest/platform_commands.h"
 
 namespace playtest {
 namespace {
@@ -159,10 +160,26 @@ const struct {
     std::string_view words;
     void (*perform)(Driver&, Line&);
 } kCommands[] = {
+    {"set save", SetSave},
+    {"set preference", SetPreference},
+    {"set remote", SetRemote},
+    {"set network", SetNetwork},
+    {"set ads", SetAds},
+    {"expect save", ExpectSave},
+    {"restart", Restart},
     {"scene", LoadScene},  //
-    {"wait", Wait},       {"tap at", TapAt},    {"tap", Tap},         {"press", Press},
-    {"move", Move},       {"release", Release}, {"until", WaitUntil}, {"expect no", ExpectNo},
-    {"expect", Expect},   {"show", Show},       {"monkey", Monkey},   {"click", Click},
+    {"wait", Wait},
+    {"tap at", TapAt},
+    {"tap", Tap},
+    {"press", Press},
+    {"move", Move},
+    {"release", Release},
+    {"until", WaitUntil},
+    {"expect no", ExpectNo},
+    {"expect", Expect},
+    {"show", Show},
+    {"monkey", Monkey},
+    {"click", Click},
     {"type", Type},
 };
 

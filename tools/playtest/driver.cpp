@@ -2,6 +2,7 @@
 
 #include "app/console.h"
 #include "engine/content/content.h"
+#include "platform/settings.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -18,6 +19,7 @@ auto Containing(std::string_view text) {
 }  // namespace
 
 Driver::Driver(const Options& options) : options_(options), dice_(~options.game.seed) {
+    if (options.game.saveFolder.empty()) options_.game.saveFolder = emptySave_.emplace().Path();
     if (!options.traceFile.empty()) trace_.emplace(options.traceFile);
     options_.game.readers.push_back(app::ConsoleReader(options.verbose));
     options_.game.readers.push_back([this](const JournalEntry& entry) { Hear(entry); });
@@ -45,6 +47,15 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
 
 void Driver::RequireNoError() const {
     if (!firstError_.empty()) throw Failure("the game logged an error: " + firstError_);
+}
+
+void Driver::Restart() {
+    platform::Settings settings;
+    settings = Use<platform::Settings>();
+    game_.reset();
+    untaken_.clear();
+    game_.emplace(options_.game);
+    Use<platform::Settings>() = settings;
 }
 
 void Driver::Finish() {

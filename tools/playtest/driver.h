@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game.h"
+#include "platform/save/temporary_folder.h"
 #include "playtest/trace.h"
 
 namespace playtest {
@@ -31,6 +32,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double seconds);
     // After each line, for errors logged outside any frame.
     void RequireNoError() const;
+    // Ends the game and begins a new one, with the same save and the same settings.
+    void Restart();
     void Finish();
 
     // Whether an entry of that kind, as "name" or "name=value", contains the text. Only entries after the
@@ -48,6 +51,7 @@ private:
     void RecordPose();
 
     Options options_;
+    std::optional<platform::TemporaryFolder> emptySave_;
     std::optional<Trace> trace_;
     std::map<engine::EntryKind, std::deque<std::string>> untaken_;
     std::string firstError_;

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
 
     CLI::App arguments("Plays Zoomies from a script, on a virtual clock.", "playtest");
     arguments.add_option("SCRIPT", script, "The play script")->required();
+    arguments.add_option("--save-dir", options.game.saveFolder, "Play on this save, not on a new empty one");
     arguments.add_option("--content", options.game.contentFolder, "Another content folder");
     arguments.add_option("--seed", options.game.seed, "Seed of the random numbers");
     arguments.add_option("--fps", options.framesPerSecond, "Frames per second")->check(CLI::Range(3, 1000));

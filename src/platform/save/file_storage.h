@@ -1,0 +1,56 @@
+// The save files in a folder. Trouble with them is reported and never stops the game or costs an earlier
+// save.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/save/database.h"
+#include "platform/storage.h"
+
+namespace platform {
+
+// The file is read once, and made by the first write.
+class FileStore final : public KeyValueStore {
+public:
+    // With an empty path the values live in memory alone.
+    explicit FileStore(std::filesystem::path file);
+
+    std::optional<Value> Read(const std::string& key) const override;
+    void Write(const std::string& key, Value value) override;
+    void Transaction(const std::function<void()>& writes) override;
+
+private:
+    void ReadFile();
+    void SetAside(const DatabaseError& damage);
+    void GiveUpFile(std::string_view reason);
+    void Commit();
+
+    std::filesystem::path file_;
+    std::optional<Database> database_;
+    Database::Entries entries_;
+    Database::Entries uncommitted_;
+    int openTransactions_ = 0;
+    bool isFailing_ = false;
+};
+
+class FileStorage final : public Storage {
+public:
+    // With an empty path nothing is read or written.
+    explicit FileStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    KeyValueStore& SaveFile() override { return NamedFile("Save"); }
+    KeyValueStore& Preferences() override { return NamedFile("Preferences"); }
+    KeyValueStore& NamedFile(std::string_view name) override;
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, FileStore, std::less<>> stores_;
+};
+
+// $XDG_DATA_HOME/zoomies, or ~/.local/share/zoomies. Throws when the environment names neither.
+std::filesystem::path DefaultSaveFolder();
+
+}  // namespace platform
