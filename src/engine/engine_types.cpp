@@ -6,6 +6,8 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/type_registry.h"
+#include "engine/machine/general_actions.h"
+#include "engine/machine/state_machine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
@@ -30,6 +32,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<RigidBody, RagdollJoint, Collider, BoxCollider, SphereCollider, CapsuleCollider>();
 
     // State machines
+    types.Add<StateMachine>();
+    RegisterGeneralActions(types);
 
     // Animation
     types.Add<SpineSway, Rope, RopePin>();

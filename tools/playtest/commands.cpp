@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_input.h"
 #include "engine/ui/text_input.h"
 #include "playtest/buttons.h"
+#include "engine/machine/state_machine.h"
 #include "playtest/condition.h"
 #include "playtest/platform_commands.h"
 
@@ -127,6 +128,25 @@ void Show(Driver&, Line& line) {
               << '\n';
 }
 
+StateMachine& MachineAt(const std::string& path) {
+    const Ref<StateMachine> machine = FindObject(path).Get<StateMachine>();
+    if (!machine) throw Failure(path + " has no StateMachine");
+    return *machine;
+}
+
+void Send(Driver&, Line& line) {
+    const std::string& event = line.Word("EVENT");
+    if (!line.Take("to")) return StateMachine::Broadcast(event);
+    MachineAt(line.Word("PATH")).SendEvent(event);
+}
+
+void SetState(Driver&, Line& line) {
+    StateMachine& machine = MachineAt(line.Word("PATH"));
+    const std::string& name = line.Word("NAME");
+    if (!machine.HasState(name)) throw Failure("the machine has no such state");
+    machine.SetState(name);
+}
+
 void Monkey(Driver& driver, Line& line) {
     constexpr float kLongestPause = 0.8f;  // seconds
     constexpr float kDragShare = 0.15f;
@@ -179,6 +199,7 @@ const struct {
     {"expect", Expect},
     {"show", Show},
     {"monkey", Monkey},
+    {"send", Send}, {"state", SetState},
     {"click", Click},
     {"type", Type},
 };

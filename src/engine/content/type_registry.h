@@ -40,8 +40,12 @@ public:
     }
 
     template <class T>
-    static bool Is(const ContentObject& object) {
-        return dynamic_cast<const T*>(&object) != nullptr;
+    static bool Is([[maybe_unused]] const ContentObject& object) {
+        if constexpr (std::is_same_v<T, ContentObject>) {
+            return true;
+        } else {
+            return dynamic_cast<const T*>(&object) != nullptr;
+        }
     }
 
     std::unique_ptr<ContentObject> Create(const Node& name, std::string_view what, Test fits) const;
