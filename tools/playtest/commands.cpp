@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "engine/content/content.h"
+#include "engine/machine/state_machine.h"
 #include "engine/ui/canvas_input.h"
 #include "engine/ui/text_input.h"
 #include "playtest/buttons.h"
-#include "engine/machine/state_machine.h"
 #include "playtest/condition.h"
 #include "playtest/platform_commands.h"
 
@@ -199,7 +199,8 @@ const struct {
     {"expect", Expect},
     {"show", Show},
     {"monkey", Monkey},
-    {"send", Send}, {"state", SetState},
+    {"send", Send},
+    {"state", SetState},
     {"click", Click},
     {"type", Type},
 };

@@ -153,8 +153,8 @@ states:
 }
 
 TEST_F(StateMachineTest, ARealTimeWaitRunsThroughAPause) {
-    StateMachine& machine =
-        Load("{states: {A: {do: [Wait: {seconds: 1, realTime: true}], then: B}, B: {do: [Wait: 1], then: A}}}");
+    StateMachine& machine = Load(
+        "{states: {A: {do: [Wait: {seconds: 1, realTime: true}], then: B}, B: {do: [Wait: 1], then: A}}}");
     Time().SetScale(0);
     RunFrames(200);
     EXPECT_EQ(machine.ActiveStateName(), "B");
