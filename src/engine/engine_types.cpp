@@ -3,6 +3,8 @@
 #include "engine/animation/rope.h"
 #include "engine/animation/spine_sway.h"
 #include "engine/audio/audio_source.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/type_registry.h"
@@ -37,6 +39,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
 
     // Animation
     types.Add<SpineSway, Rope, RopePin>();
+    types.Add<Animator, AnimatorOverrideController>();
 
     // Drawing
     types.Add<Shape, Material, BlobShadow, Line, ParticleSystem>();
