@@ -1,10 +1,10 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/animation/rope.h"
 #include "engine/animation/spine_sway.h"
 #include "engine/audio/audio_source.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/animator_controller.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/type_registry.h"

@@ -9,7 +9,7 @@ namespace {
 
 using Kind = Channel::Kind;
 
-constexpr int kDeepestPose = 16;  // poses within poses; any deeper is a pose that contains itself
+constexpr int kDeepestPose = 16;        // poses within poses; any deeper is a pose that contains itself
 constexpr float kAlternateLead = 0.5f;  // fraction of the clip
 
 float ReadFraction(const Node& node) {
@@ -32,7 +32,8 @@ Kind KindOfField(const Node& value) {
 
 Channel ReadChannel(std::string_view name, const Node& where, const Node& value) {
     const std::vector<std::string_view> parts = Split(name, '.');
-    if (parts.empty() || parts.size() > 3) where.FailExpecting("Object, Object.property or Object.Type.field");
+    if (parts.empty() || parts.size() > 3)
+        where.FailExpecting("Object, Object.property or Object.Type.field");
     Channel channel{std::string(parts[0])};
     if (parts.size() == 2) {
         const Node property = Node::MakeScalar(where.Where(), std::string(parts[1]));
@@ -46,17 +47,23 @@ Channel ReadChannel(std::string_view name, const Node& where, const Node& value)
 KeyValue ReadValue(Kind kind, const Node& node) {
     const auto number = [&node] { return static_cast<float>(node.Number()); };
     switch (kind) {
-        case Kind::Turn: return node.IsList() ? ToKey(ReadVec3(node)) : KeyValue{number()};
-        case Kind::Scale: return ToKey(node.IsList() ? ReadVec3(node) : kOne * number());
+        case Kind::Turn:
+            return node.IsList() ? ToKey(ReadVec3(node)) : KeyValue{number()};
+        case Kind::Scale:
+            return ToKey(node.IsList() ? ReadVec3(node) : kOne * number());
         case Kind::Active:
-        case Kind::Bool: return {node.Bool() ? 1.0f : 0.0f};
-        case Kind::Float: return {number()};
-        case Kind::Vec2: return {ReadVec2(node).x, ReadVec2(node).y};
+        case Kind::Bool:
+            return {node.Bool() ? 1.0f : 0.0f};
+        case Kind::Float:
+            return {number()};
+        case Kind::Vec2:
+            return {ReadVec2(node).x, ReadVec2(node).y};
         case Kind::Color: {
             const Color color = ReadColor(node);
             return {color.r, color.g, color.b, color.a};
         }
-        default: return ToKey(ReadVec3(node));
+        default:
+            return ToKey(ReadVec3(node));
     }
 }
 
@@ -192,7 +199,8 @@ private:
         std::map<float, KeyValue> keys;
         for (const auto& [at, pose] : keyPoses_) {
             const Line* line = pose.Find(channel) ? pose.Find(channel) : base_.Find(channel);
-            if (const auto value = line ? line->Read(line->value) : RestValue(channel.kind)) keys[at] = *value;
+            if (const auto value = line ? line->Read(line->value) : RestValue(channel.kind))
+                keys[at] = *value;
         }
         return keys;
     }
@@ -207,7 +215,8 @@ private:
 
 }  // namespace
 
-void GatherFields(FieldTable& table, std::initializer_list<const char*> names, std::vector<Node::Entry>& written) {
+void GatherFields(FieldTable& table, std::initializer_list<const char*> names,
+                  std::vector<Node::Entry>& written) {
     for (const char* name : names) {
         table.Custom(name, [&written, name](const Node& value, Reader&) {
             written.push_back({Node::MakeScalar(value.Where(), name), value});
@@ -233,7 +242,8 @@ Vec3 AnimationClip::Travel(double progress) const {
 }
 
 void AnimationClip::Describe(FieldTable& table) {
-    GatherFields(table, {"length", "loop", "linear", "poses", "pose", "keys", "tracks", "motion", "events"}, written_);
+    GatherFields(table, {"length", "loop", "linear", "poses", "pose", "keys", "tracks", "motion", "events"},
+                 written_);
 }
 
 void AnimationClip::OnLoaded() {

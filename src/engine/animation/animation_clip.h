@@ -27,7 +27,8 @@ struct Channel {
 };
 
 // For fields that depend on each other: keeps them as written, to be read together later.
-void GatherFields(FieldTable& table, std::initializer_list<const char*> names, std::vector<Node::Entry>& written);
+void GatherFields(FieldTable& table, std::initializer_list<const char*> names,
+                  std::vector<Node::Entry>& written);
 
 // Poses by name, as written.
 using NamedPoses = std::map<std::string, Node, std::less<>>;

@@ -35,7 +35,8 @@ private:
 
 namespace {
 
-std::optional<size_t> FindParameter(Ref<AnimatorController> controller, const ParameterId& id, ParameterKind kind) {
+std::optional<size_t> FindParameter(Ref<AnimatorController> controller, const ParameterId& id,
+                                    ParameterKind kind) {
     const std::optional<size_t> index = controller ? controller->Graph().FindParameter(id) : std::nullopt;
     return index && controller->Graph().parameters[*index].kind == kind ? index : std::nullopt;
 }

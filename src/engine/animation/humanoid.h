@@ -7,15 +7,27 @@ namespace engine {
 
 // A model's bone is the object of that name.
 enum class HumanoidBone {
-    Hips, Spine, Head,
-    LeftUpperArm, LeftLowerArm, LeftHand, RightUpperArm, RightLowerArm, RightHand,
-    LeftUpperLeg, LeftLowerLeg, LeftFoot, RightUpperLeg, RightLowerLeg, RightFoot,
+    Hips,
+    Spine,
+    Head,
+    LeftUpperArm,
+    LeftLowerArm,
+    LeftHand,
+    RightUpperArm,
+    RightLowerArm,
+    RightHand,
+    LeftUpperLeg,
+    LeftLowerLeg,
+    LeftFoot,
+    RightUpperLeg,
+    RightLowerLeg,
+    RightFoot,
 };
 
 inline EnumNames NamesOf(HumanoidBone) {
-    return {"Hips", "Spine", "Head",
-            "LeftUpperArm", "LeftLowerArm", "LeftHand", "RightUpperArm", "RightLowerArm", "RightHand",
-            "LeftUpperLeg", "LeftLowerLeg", "LeftFoot", "RightUpperLeg", "RightLowerLeg", "RightFoot"};
+    return {"Hips",         "Spine",         "Head",          "LeftUpperArm",  "LeftLowerArm",
+            "LeftHand",     "RightUpperArm", "RightLowerArm", "RightHand",     "LeftUpperLeg",
+            "LeftLowerLeg", "LeftFoot",      "RightUpperLeg", "RightLowerLeg", "RightFoot"};
 }
 
 enum class IKGoal { LeftFoot, RightFoot, LeftHand, RightHand };

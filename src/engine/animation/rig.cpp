@@ -12,11 +12,16 @@ using Kind = Channel::Kind;
 void* AddressOf(Component& component, const Channel& channel) {
     const FieldTable table(component);
     switch (channel.kind) {
-        case Kind::Bool: return table.Address<bool>(channel.field);
-        case Kind::Float: return table.Address<float>(channel.field);
-        case Kind::Vec2: return table.Address<Vec2>(channel.field);
-        case Kind::Vec3: return table.Address<Vec3>(channel.field);
-        default: return table.Address<Color>(channel.field);
+        case Kind::Bool:
+            return table.Address<bool>(channel.field);
+        case Kind::Float:
+            return table.Address<float>(channel.field);
+        case Kind::Vec2:
+            return table.Address<Vec2>(channel.field);
+        case Kind::Vec3:
+            return table.Address<Vec3>(channel.field);
+        default:
+            return table.Address<Color>(channel.field);
     }
 }
 
@@ -43,7 +48,8 @@ Rig::Slot Rig::MakeSlot(const AnimationClip::Track& track) const {
     const Channel& channel = track.channel;
     Slot slot{channel, channel.object.empty() ? root_ : root_.FindBelow(channel.object)};
     if (!slot.object) {
-        track.where.Fail(Text("expected an object named \"", channel.object, "\" below \"", root_.Path(), '"'));
+        track.where.Fail(
+            Text("expected an object named \"", channel.object, "\" below \"", root_.Path(), '"'));
     }
     if (channel.component.empty()) return slot;
 
@@ -53,7 +59,8 @@ Rig::Slot Rig::MakeSlot(const AnimationClip::Track& track) const {
     }
     slot.field = AddressOf(*slot.component, channel);
     if (!slot.field) {
-        track.where.Fail(Text(channel.component, " has no field \"", channel.field, "\" that takes such a value"));
+        track.where.Fail(
+            Text(channel.component, " has no field \"", channel.field, "\" that takes such a value"));
     }
     return slot;
 }
@@ -63,7 +70,8 @@ void Rig::Sample(const BoundClip& bound, double progress, Frame& frame) const {
     for (size_t i = 0; i < bound.slots.size(); ++i) {
         const AnimationClip::Track& track = bound.clip->Tracks()[i];
         const KeyValue value = bound.clip->Sample(track, progress);
-        frame[bound.slots[i]] = track.channel.kind == Kind::Turn ? ToKey(Quat::FromEuler(ToVec3(value))) : value;
+        frame[bound.slots[i]] =
+            track.channel.kind == Kind::Turn ? ToKey(Quat::FromEuler(ToVec3(value))) : value;
     }
 }
 
@@ -94,11 +102,16 @@ void Rig::Apply(const Frame& frame) {
 
 KeyValue Rig::Slot::Read() const {
     switch (channel.kind) {
-        case Kind::At: return ToKey(object->LocalPosition());
-        case Kind::Turn: return ToKey(object->LocalRotation());
-        case Kind::Scale: return ToKey(object->LocalScale());
-        case Kind::Active: return {object->IsSwitchedOn() ? 1.0f : 0.0f};
-        case Kind::Bool: return {*static_cast<bool*>(field) ? 1.0f : 0.0f};
+        case Kind::At:
+            return ToKey(object->LocalPosition());
+        case Kind::Turn:
+            return ToKey(object->LocalRotation());
+        case Kind::Scale:
+            return ToKey(object->LocalScale());
+        case Kind::Active:
+            return {object->IsSwitchedOn() ? 1.0f : 0.0f};
+        case Kind::Bool:
+            return {*static_cast<bool*>(field) ? 1.0f : 0.0f};
         default: {
             KeyValue value{};
             std::memcpy(value.data(), field, SizeOfField(channel.kind));
@@ -109,25 +122,34 @@ KeyValue Rig::Slot::Read() const {
 
 KeyValue Rig::Slot::Neutral() const {
     switch (channel.kind) {
-        case Kind::At: return {};
-        case Kind::Turn: return ToKey(Quat{});
-        case Kind::Scale: return ToKey(kOne);
-        default: return rest ? *rest : Read();
+        case Kind::At:
+            return {};
+        case Kind::Turn:
+            return ToKey(Quat{});
+        case Kind::Scale:
+            return ToKey(kOne);
+        default:
+            return rest ? *rest : Read();
     }
 }
 
 void Rig::Slot::Write(KeyValue value) const {
     switch (channel.kind) {
-        case Kind::At: return object->SetLocalPosition(ToVec3(*rest) + ToVec3(value));
-        case Kind::Turn: return object->SetLocalRotation(ToQuat(*rest) * ToQuat(value));
-        case Kind::Scale: return object->SetLocalScale(Scaled(ToVec3(*rest), ToVec3(value)));
-        case Kind::Active: return object->SetActive(value[0] != 0);
+        case Kind::At:
+            return object->SetLocalPosition(ToVec3(*rest) + ToVec3(value));
+        case Kind::Turn:
+            return object->SetLocalRotation(ToQuat(*rest) * ToQuat(value));
+        case Kind::Scale:
+            return object->SetLocalScale(Scaled(ToVec3(*rest), ToVec3(value)));
+        case Kind::Active:
+            return object->SetActive(value[0] != 0);
         case Kind::Bool:
             // This one switch has to go through the component's life cycle.
             if (channel.field == "enabled") return component->SetEnabled(value[0] != 0);
             *static_cast<bool*>(field) = value[0] != 0;
             return;
-        default: std::memcpy(field, value.data(), SizeOfField(channel.kind));
+        default:
+            std::memcpy(field, value.data(), SizeOfField(channel.kind));
     }
 }
 

@@ -21,8 +21,8 @@ StatePlayer::BoundState StatePlayer::Bind(const StateGraph::State& state) {
     }
     for (const Node& item : state.behaviours.Items()) {
         for (const auto& [type, fields] : item.Entries()) {
-            StateBehaviour& behaviour =
-                *bound.behaviours.emplace_back(reader.Types().Create<StateBehaviour>(type, "state behaviour"));
+            StateBehaviour& behaviour = *bound.behaviours.emplace_back(
+                reader.Types().Create<StateBehaviour>(type, "state behaviour"));
             reader.ReadObject(behaviour, fields);
             reader.Later(type, [this, &behaviour] { behaviour.Verify(animator_); });
         }
@@ -104,7 +104,8 @@ const StateGraph::Transition* StatePlayer::DueTransition() const {
     };
     for (const StateGraph::Transition& transition : graph_.fromAnyState) {
         // A lasting condition would otherwise restart its state in every frame.
-        if ((transition.to != current_.state || transition.usesTrigger) && isDue(transition)) return &transition;
+        if ((transition.to != current_.state || transition.usesTrigger) && isDue(transition))
+            return &transition;
     }
     const auto& own = graph_.states[current_.state].transitions;
     const auto found = std::ranges::find_if(own, isDue);
@@ -115,10 +116,14 @@ bool StatePlayer::Holds(const StateGraph::Condition& condition) const {
     using enum StateGraph::Condition::Test;
     const double value = values_[condition.parameter];
     switch (condition.test) {
-        case Less: return value < condition.value;
-        case Greater: return value > condition.value;
-        case Equal: return value == condition.value;
-        default: return value != condition.value;
+        case Less:
+            return value < condition.value;
+        case Greater:
+            return value > condition.value;
+        case Equal:
+            return value == condition.value;
+        default:
+            return value != condition.value;
     }
 }
 

@@ -69,7 +69,8 @@ private:
     bool entered_ = false;
     bool resting_ = false;
 
-    // The state that is being left plays on, unless it was itself still fading in: then its last frame is held.
+    // The state that is being left plays on, unless it was itself still fading in: then its last frame is
+    // held.
     std::optional<Playhead> previous_;
     float fadeSeconds_ = 0;
     float faded_ = 0;
