@@ -10,6 +10,9 @@
 #include "engine/content/type_registry.h"
 #include "engine/machine/general_actions.h"
 #include "engine/machine/state_machine.h"
+#include "engine/navigation/agent.h"
+#include "engine/navigation/obstacle.h"
+#include "engine/navigation/surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
@@ -53,6 +56,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<AudioSource, AudioListener>();
 
     // Navigation
+    types.Add<NavigationSurface, NavigationLink, NavigationObstacle, NavigationAgent>();
 
     // Canvas
     types.Add<Canvas, CanvasGroup, Clip, Rectangle, Layout>();

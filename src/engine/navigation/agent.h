@@ -19,8 +19,8 @@ inline EnumNames NamesOf(Avoidance) {
 }
 
 // When it is enabled it steps onto the nearest surface within a few metres, if there is one. While it moves
-// its object itself, an object that is put elsewhere takes the agent along to the surface nearest that place,
-// however far above or below; where there is none, the object is put back.
+// its object itself, an object that is put elsewhere takes the agent along if there is a surface near that
+// place, or at the agent's own height under it; otherwise the object is put back.
 class NavigationAgent final : public Component {
 public:
     NavigationAgent();

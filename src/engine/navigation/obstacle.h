@@ -1,14 +1,13 @@
 // A box that agents walk round for as long as this component is enabled.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-// It cuts a hole where its object stands when it is enabled. Switching it rebuilds only the mesh around it.
+// Its outline is cut into the mesh when that is baked, so it cannot move, and switching it costs next to
+// nothing. A collider on the same object is not baked.
 class NavigationObstacle final : public Component {
 public:
     // Along the world's axes.

@@ -13,6 +13,16 @@ Vec3 Abs(Vec3 v) {
 
 }  // namespace
 
+Solid Solid::Box(const Pose& pose, Vec3 center, Vec3 size) {
+    return {pose.ToWorld(center), pose.rotation, Abs(Scaled(size, pose.scale)) / 2};
+}
+
+Bounds Solid::Enclosure() const {
+    const Vec3 reach = Abs(rotation * kRight) * halfSize.x + Abs(rotation * kUp) * halfSize.y +
+                       Abs(rotation * kForward) * halfSize.z + kOne * radius;
+    return {center - reach, center + reach};
+}
+
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
@@ -23,13 +33,6 @@ void Collider::SetTrigger(bool isTrigger) {
 void Collider::SetCenter(Vec3 center) {
     center_ = center;
     Refit();
-}
-
-Bounds Collider::WorldBounds() const {
-    const auto [center, rotation, halfSize, radius] = WorldSolid();
-    const Vec3 reach = Abs(rotation * kRight) * halfSize.x + Abs(rotation * kUp) * halfSize.y +
-                       Abs(rotation * kForward) * halfSize.z + kOne * radius;
-    return {center - reach, center + reach};
 }
 
 Ref<RigidBody> Collider::Body() const {
@@ -78,8 +81,7 @@ void BoxCollider::SetSize(Vec3 size) {
 }
 
 Solid BoxCollider::WorldSolid() const {
-    const Pose& pose = Object().WorldPose();
-    return {pose.ToWorld(Center()), pose.rotation, Abs(Scaled(size_, pose.scale)) / 2};
+    return Solid::Box(Object().WorldPose(), Center(), size_);
 }
 
 void BoxCollider::Describe(FieldTable& table) {

@@ -24,6 +24,10 @@ struct Solid {
     Quat rotation;
     Vec3 halfSize;
     float radius = 0;
+
+    // A box that is given in the space of `pose`.
+    static Solid Box(const Pose& pose, Vec3 center, Vec3 size);
+    Bounds Enclosure() const;
 };
 
 class Collider : public Component {
@@ -41,7 +45,7 @@ public:
 
     // Both also work while it is disabled.
     virtual Solid WorldSolid() const = 0;
-    Bounds WorldBounds() const;
+    Bounds WorldBounds() const { return WorldSolid().Enclosure(); }
 
     // The body that it belongs to; empty for a static collider.
     Ref<RigidBody> Body() const;
