@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/machine/state_machine.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas_input.h"
 #include "engine/ui/text_input.h"
 #include "playtest/buttons.h"
@@ -175,6 +176,21 @@ void Monkey(Driver& driver, Line& line) {
     }
 }
 
+void Screenshot(Driver& driver, Line& line) {
+    driver.Screenshot().SaveAsPng(line.Word("FILE"));
+}
+
+void SetQuality(Driver&, Line& line) {
+    Use<Graphics>().SetQualityLevel(line.Int("N"));
+}
+
+void SetScreen(Driver& driver, Line& line) {
+    const int width = line.Int("W"), height = line.Int("H");
+    if (width < 1 || height < 1) throw Failure("a screen is at least one pixel wide and high");
+    driver.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    driver.RunFrame();
+}
+
 // The first whose words begin the line is taken, so a longer form stands before a shorter one.
 const struct {
     std::string_view words;
@@ -187,7 +203,10 @@ const struct {
     {"set ads", SetAds},
     {"expect save", ExpectSave},
     {"restart", Restart},
-    {"scene", LoadScene},  //
+    {"screenshot", Screenshot},   //
+    {"set quality", SetQuality},  //
+    {"set screen", SetScreen},    //
+    {"scene", LoadScene},         //
     {"wait", Wait},
     {"tap at", TapAt},
     {"tap", Tap},

@@ -23,12 +23,17 @@ Driver::Driver(const Options& options) : options_(options), dice_(~options.game.
     if (!options.traceFile.empty()) trace_.emplace(options.traceFile);
     options_.game.readers.push_back(app::ConsoleReader(options.verbose));
     options_.game.readers.push_back([this](const JournalEntry& entry) { Hear(entry); });
+    if (options.window) display_.emplace(app::Display::Mode::Shown);
     game_.emplace(options_.game);
 }
 
 void Driver::RunFrame() {
     ++frame_;
+    if (options_.window && !display_->AwaitFrame(options_.framesPerSecond, app::Display::Input::Ignore)) {
+        throw Failure("the window was closed");
+    }
     game_->World().RunFrame(1.0 / options_.framesPerSecond);
+    if (options_.window) display_->Show();
     if (frame_ % options_.framesPerSecond == 0) RecordPose();
     RequireNoError();
 }
@@ -83,6 +88,16 @@ Ref<SceneObject> Driver::Runner() {
         if (game_->Types().IsA(*component, "Player")) return runner_ = component->Object();
     }
     return {};
+}
+
+Picture Driver::Screenshot() {
+    if (!display_) display_.emplace(app::Display::Mode::Hidden);
+    return display_->Capture();
+}
+
+void Driver::SetScreenSize(Vec2 pixels) {
+    Pointer().SetScreenSize(pixels);
+    if (options_.window) display_->Resize(pixels);
 }
 
 void Driver::Hear(const JournalEntry& entry) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/display.h"
 #include "app/game.h"
 #include "platform/save/temporary_folder.h"
 #include "playtest/trace.h"
@@ -19,6 +20,7 @@ struct Options {
     int framesPerSecond = 60;
     std::filesystem::path traceFile;
     bool verbose = false;
+    bool window = false;
 };
 
 class Driver {
@@ -46,6 +48,9 @@ public:
     // For the script's own choices, apart from the game's.
     engine::RandomNumbers& Dice() { return dice_; }
 
+    engine::Picture Screenshot();
+    void SetScreenSize(engine::Vec2 pixels);
+
 private:
     void Hear(const engine::JournalEntry& entry);
     void RecordPose();
@@ -58,6 +63,7 @@ private:
     uint64_t frame_ = 0;
     engine::RandomNumbers dice_;
     engine::Ref<engine::SceneObject> runner_;
+    std::optional<app::Display> display_;
     std::optional<app::Game> game_;  // last: it may still log as it ends
 };
 

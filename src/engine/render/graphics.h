@@ -42,7 +42,7 @@ public:
     std::vector<ShaderVariant> variants;
 };
 
-// While it is live, it grades the picture of each camera whose `postProcessing` is on.
+// At the high quality level, it grades the picture of each camera whose `postProcessing` is on.
 class PostProcessing final : public ListedComponent<PostProcessing> {
 public:
     void Describe(FieldTable& table) override;

@@ -1,0 +1,51 @@
+// zoomies: the game, in a window.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "app/console.h"
+#include "app/display.h"
+#include "app/game.h"
+#include "engine/content/content.h"
+
+namespace {
+
+void Play(const app::GameOptions& options, const std::string& scene) {
+    // First, so that nothing else is said or touched on a machine that cannot show the game.
+    app::Display display(app::Display::Mode::Shown);
+    app::Game game(options);
+    engine::Time().SetWallSource(std::chrono::system_clock::now);
+    engine::Use<engine::Content>().LoadScene(scene);
+
+    while (const auto seconds =
+               display.AwaitFrame(engine::Time().TargetFrameRate(), app::Display::Input::Deliver)) {
+        game.World().RunFrame(*seconds);
+        display.Show();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::GameOptions options;
+    options.seed = std::random_device()();
+    std::string scene = "course";
+    bool verbose = false;
+
+    CLI::App arguments("Zoomies: the dog runs by itself. Click, tap or press the space bar to jump.",
+                       "zoomies");
+    arguments.add_option("--content", options.contentFolder, "Another content folder");
+    arguments.add_option("--scene", scene, "The scene to start with");
+    arguments.add_option("--seed", options.seed, "Seed of the random numbers");
+    arguments.add_flag("--verbose", verbose, "Show the log as well as warnings and errors");
+    CLI11_PARSE(arguments, argc, argv);
+    options.readers.push_back(app::ConsoleReader(verbose));
+
+    try {
+        Play(options, scene);
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << "zoomies: " << failure.what() << '\n';
+        return 1;
+    }
+}

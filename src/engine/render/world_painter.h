@@ -1,0 +1,49 @@
+// Draws the world as one camera sees it: shadows, solid shapes, the sky, and then whatever is see-through.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+
+class WorldPainter {
+public:
+    WorldPainter();
+
+    void Paint(const Camera& camera, GLuint framebuffer, Vec2 screenSize);
+    // Built on first use.
+    const ShaderProgram& Program(ShaderVariant variant);
+
+private:
+    struct IndexRange {
+        size_t first = 0;
+        GLsizei count = 0;
+    };
+
+    struct ShadowMap {
+        ShadowMap();
+
+        GlTexture depth;
+        GlFramebuffer framebuffer;
+    };
+
+    void UploadMeshes();
+    void PaintShadowMap(const View& sun);
+    void PaintSky(const Camera& camera, const View& view, Vec2 screenSize);
+    const ShaderProgram& UseProgram(ShaderVariant variant, const View& view);
+    void Upload(const DrawList& list);
+    void Draw(const std::vector<Batch>& batches);
+
+    GlVertexArray shapeLayout_, emptyLayout_;
+    GlBuffer vertices_, indices_, instances_;
+    std::array<IndexRange, kMeshCount> meshes_;
+    std::array<std::optional<ShaderProgram>, kShaderVariantCount> programs_;
+    std::optional<ShadowMap> shadowMap_;
+    DrawList picture_, casters_;
+};
+
+}  // namespace engine
