@@ -15,6 +15,8 @@ inline constexpr int kZiplineLayer = 11;
 inline constexpr LayerMask kDogMask = MaskOf(kDogLayer);
 inline constexpr LayerMask kGroundMask = MaskOf(kGroundLayer);
 inline constexpr LayerMask kWallMask = MaskOf(kWallLayer);
+// All that the runner stands on or runs into.
+inline constexpr LayerMask kCourseMask = kGroundMask | kWallMask;
 
 // Ground that rises ahead of the runner without stopping it.
 inline constexpr std::string_view kSlopeTag = "Slope";

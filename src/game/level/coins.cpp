@@ -1,0 +1,37 @@
+#include "game/level/coins.h"
+
+#include "engine/render/particles.h"
+#include "game/foundation/audio_manager.h"
+#include "game/foundation/vibration_controller.h"
+
+namespace game {
+
+void Coin::OnTrigger(SceneObject& entrant) {
+    if (!Admit(entrant)) return;
+    CoinManager::Instance->OnCoinCollected(amount);
+    Renderer->SetActive(false);
+    Particle->Play();
+    if (AudioManager::Instance) AudioManager::Instance->PlayClip("Coin");
+    VibrationController::Vibrate(VibrationType::ImpactLight);
+}
+
+void Coin::Describe(FieldTable& table) {
+    Trigger::Describe(table);
+    table.Required("Renderer", Renderer);
+    table.Required("Particle", Particle);
+    table.Field("amount", amount);
+}
+
+int CoinManager::TotalCoins() const {
+    int total = 0;
+    for (const Ref<Coin>& coin : Object().GetAllBelow<Coin>()) total += coin->Amount();
+    return total;
+}
+
+void CoinManager::Describe(FieldTable& table) {
+    SingletonBehaviour::Describe(table);
+    table.State("CoinsCollected", coinsCollected_);
+    table.Computed("TotalCoins", [this] { return TotalCoins(); });
+}
+
+}  // namespace game

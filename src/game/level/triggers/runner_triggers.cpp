@@ -1,0 +1,80 @@
+#include "game/level/triggers/runner_triggers.h"
+
+#include "engine/content/field_table.h"
+#include "game/player/jump_controller.h"
+#include "game/player/player.h"
+
+namespace game {
+
+// --- BoostTrigger
+
+void BoostTrigger::OnTrigger(SceneObject& entrant) {
+    if (!Admit(entrant)) return;
+    entrant.Get<Player>()->OnBoost();
+    Visual->SetActive(false);
+}
+
+void BoostTrigger::OnRevive() {
+    Trigger::OnRevive();
+    Visual->SetActive(true);
+}
+
+void BoostTrigger::Describe(FieldTable& table) {
+    Trigger::Describe(table);
+    table.Required("Visual", Visual);
+}
+
+// --- DepthChangeTrigger
+
+void DepthChangeTrigger::OnTrigger(SceneObject& entrant) {
+    Trigger::OnTrigger(entrant);
+    entrant.Get<Player>()->ChangeDepth(targetDepth, changeSpeed);
+}
+
+void DepthChangeTrigger::Describe(FieldTable& table) {
+    Trigger::Describe(table);
+    table.Field("targetDepth", targetDepth);
+    table.Field("changeSpeed", changeSpeed);
+}
+
+// --- FallTrigger
+
+void FallTrigger::OnTrigger(SceneObject& entrant) {
+    if (!Admit(entrant) || entrant.Get<Player>()->IsBusy) return;
+    entrant.Get<JumpController>()->OnFall(false);
+}
+
+// --- InputTrigger
+
+void InputTrigger::OnTrigger(SceneObject& entrant) {
+    if (!Admit(entrant)) return;
+    const Ref<Player> runner = entrant.Get<Player>();
+    if (!SpesifiedForAI || std::ranges::count(CharacterAIS, runner) > 0) runner->OnInput();
+}
+
+void InputTrigger::Describe(FieldTable& table) {
+    Trigger::Describe(table);
+    table.Field("SpesifiedForAI", SpesifiedForAI);
+    table.Field("CharacterAIS", CharacterAIS);
+}
+
+// --- RagdollDeadTrigger
+
+void RagdollDeadTrigger::OnTrigger(SceneObject& entrant) {
+    Trigger::OnTrigger(entrant);
+    entrant.Get<Player>()->OnDead();
+}
+
+// --- TurnBackTrigger
+
+void TurnBackTrigger::OnTrigger(SceneObject& entrant) {
+    Trigger::OnTrigger(entrant);
+    entrant.Get<Player>()->Turn(LookVector);
+}
+
+void TurnBackTrigger::Describe(FieldTable& table) {
+    Trigger::Describe(table);
+    table.Field("LookVector", LookVector);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/level/triggers/tramboline_trigger.h"
+
+#include "engine/animation/animator.h"
+#include "engine/content/field_table.h"
+#include "game/player/player.h"
+
+namespace game {
+namespace {
+
+constexpr AnimatorId kPlay{"Play"};
+
+}  // namespace
+
+void TrambolineTrigger::OnStart() {
+    Trigger::OnStart();
+    if (trambolineTrigger) trambolineTrigger->Object().SetActive(activePrejump);
+}
+
+void TrambolineTrigger::OnTrigger(SceneObject& entrant) {
+    Trigger::OnTrigger(entrant);
+    entrant.Get<Player>()->OnTrampoline(jumpForce);
+    Sibling<Animator>()->SetTrigger(kPlay);
+}
+
+void TrambolineTrigger::Describe(FieldTable& table) {
+    Trigger::Describe(table);
+    table.Field("jumpForce", jumpForce);
+    table.Field("activePrejump", activePrejump);
+    table.Field("trambolineTrigger", trambolineTrigger);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// Routes whatever the runner touches: set pieces, keys, sliding surfaces and the zipline's cable.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/contacts.h"
+#include "game/prelude.h"
+
+namespace game {
+
+class Player;
+
+class ColliderController final : public Component, public ContactListener {
+public:
+    // The cable has been touched. The zipline waits for this, and clears it.
+    bool ZiplineColliding = false;
+    // The runner touches at least one sliding surface.
+    bool Sliding = false;
+
+    // For a revive: the contacts of a collider that was switched off never report their end.
+    void ForgetSliders();
+
+    void Describe(FieldTable& table) override;
+
+private:
+    void OnStart() override;
+    void OnOverlapBegan(Collider& other) override;
+    void OnOverlapEnded(Collider& other) override;
+    void OnCollisionBegan(Collider& other) override;
+    void OnCollisionEnded(Collider& other) override;
+
+    void EnterSetPiece(const SceneObject& setPiece);
+
+    float kickForce = 0;
+
+    Ref<Player> player;
+    Ref<Collider> collider;
+    std::vector<Ref<SceneObject>> collidingSliders;  // one entry per contact
+};
+
+}  // namespace game
