@@ -8,11 +8,13 @@ namespace game {
 void RegisterFoundationTypes(engine::TypeRegistry& types);
 void RegisterPlayerTypes(engine::TypeRegistry& types);
 void RegisterLevelTypes(engine::TypeRegistry& types);
+void RegisterFlowTypes(engine::TypeRegistry& types);
 
 inline void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterFoundationTypes(types);
     RegisterPlayerTypes(types);
     RegisterLevelTypes(types);
+    RegisterFlowTypes(types);
 }
 
 }  // namespace game

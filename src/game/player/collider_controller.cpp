@@ -37,7 +37,7 @@ void ColliderController::OnOverlapEnded(Collider& other) {
     for (const Ref<Trigger>& trigger : other.Object().GetAll<Trigger>()) trigger->TriggerExit(Object());
 }
 
-void ColliderController::OnCollisionBegan(Collider& other) {
+void ColliderController::OnCollisionBegan(Collider& other, Vec3) {
     SceneObject& touched = other.Object();
     if (touched.Layer() == kZiplineLayer) {
         ZiplineColliding = true;
@@ -54,11 +54,6 @@ void ColliderController::OnCollisionEnded(Collider& other) {
     const auto entry = std::ranges::find(collidingSliders, Ref<SceneObject>(other.Object()));
     if (entry != collidingSliders.end()) collidingSliders.erase(entry);
     if (collidingSliders.empty()) Sliding = false;
-}
-
-void ColliderController::ForgetSliders() {
-    collidingSliders.clear();
-    Sliding = false;
 }
 
 void ColliderController::Describe(FieldTable& table) {

@@ -17,16 +17,13 @@ public:
     // The runner touches at least one sliding surface.
     bool Sliding = false;
 
-    // For a revive: the contacts of a collider that was switched off never report their end.
-    void ForgetSliders();
-
     void Describe(FieldTable& table) override;
 
 private:
     void OnStart() override;
     void OnOverlapBegan(Collider& other) override;
     void OnOverlapEnded(Collider& other) override;
-    void OnCollisionBegan(Collider& other) override;
+    void OnCollisionBegan(Collider& other, Vec3 normal) override;
     void OnCollisionEnded(Collider& other) override;
 
     void EnterSetPiece(const SceneObject& setPiece);

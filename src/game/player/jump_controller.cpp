@@ -26,13 +26,13 @@ constexpr float kPlatformShare = 0.75f;   // of jumpForce
 constexpr float kAutoJumpDelay = 0.25f;   // seconds
 constexpr Vec3 kWaterMillBias{0.2f, 0.2f, 0};
 
-constexpr AnimatorId kJump{"Jump"};
-constexpr AnimatorId kFastJump{"FastJump"};
-constexpr AnimatorId kSmallJump{"SmallJump"};
-constexpr AnimatorId kFall{"Fall"};
-constexpr AnimatorId kLand{"Land"};
-constexpr AnimatorId kUsingZipline{"UsingZipline"};
-constexpr AnimatorId kUsingGlider{"UsingGlider"};
+constexpr ParameterId kJump{"Jump"};
+constexpr ParameterId kFastJump{"FastJump"};
+constexpr ParameterId kSmallJump{"SmallJump"};
+constexpr ParameterId kFall{"Fall"};
+constexpr ParameterId kLand{"Land"};
+constexpr ParameterId kUsingZipline{"UsingZipline"};
+constexpr ParameterId kUsingGlider{"UsingGlider"};
 
 }  // namespace
 
@@ -60,7 +60,7 @@ bool JumpController::SmallJump(bool force, float forceMultiplier) {
     return JumpOrBounce(force, forceMultiplier, kSmallJump);
 }
 
-bool JumpController::JumpOrBounce(bool force, float forceMultiplier, AnimatorId trigger) {
+bool JumpController::JumpOrBounce(bool force, float forceMultiplier, ParameterId trigger) {
     if (force || (!isJumped_ && HasUnderfoot(kGroundMask))) {
         const Vec3 leap = Vec3{horizontalSpeed, 1, 0} * jumpForce * forceMultiplier;
         rigidbody->AddForce(leap, ForceMode::VelocityChange);
@@ -73,7 +73,7 @@ bool JumpController::JumpOrBounce(bool force, float forceMultiplier, AnimatorId 
     return true;
 }
 
-void JumpController::TakeOff(AnimatorId trigger) {
+void JumpController::TakeOff(ParameterId trigger) {
     VibrationController::Vibrate(VibrationType::ImpactLight);
     animator->SetTrigger(trigger);
     BecomeAirborne();
@@ -211,7 +211,7 @@ void JumpController::OnParachuteEnd() {
     StartRoutine(ClearOnLanding(kUsingGlider));
 }
 
-Routine JumpController::ClearOnLanding(AnimatorId flag) {
+Routine JumpController::ClearOnLanding(ParameterId flag) {
     while (!CheckLanded()) co_await NextFrame();
     animator->SetBool(flag, false);
 }

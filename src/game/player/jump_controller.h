@@ -54,8 +54,8 @@ public:
 private:
     void OnStart() override;
 
-    bool JumpOrBounce(bool force, float forceMultiplier, AnimatorId trigger);
-    void TakeOff(AnimatorId trigger);
+    bool JumpOrBounce(bool force, float forceMultiplier, ParameterId trigger);
+    void TakeOff(ParameterId trigger);
     bool HasUnderfoot(LayerMask mask) const;
     bool HasWallAhead() const;
     void SetVerticalVelocity(float velocity);
@@ -65,7 +65,7 @@ private:
     Routine JumpRoutine();
     Routine IvyLeapRoutine();
     Routine WallClimbJumpRoutine(bool autoJump, float force);
-    Routine ClearOnLanding(AnimatorId flag);
+    Routine ClearOnLanding(ParameterId flag);
 
     float jumpForce = 0;        // metres per second, upwards
     float horizontalSpeed = 0;  // a ground jump's speed along +x, as a share of jumpForce

@@ -1,5 +1,6 @@
 #include "game/player/player.h"
 
+#include "engine/animation/animator_controller.h"
 #include "engine/content/field_table.h"
 #include "game/foundation/data_asset.h"
 #include "game/foundation/layers.h"
@@ -24,7 +25,7 @@ constexpr float kProbeReach = 0.4f;               // metres beyond the step
 constexpr float kSnapRayHeight = 1;               // metres above the feet
 constexpr float kSnapRayLength = 1.15f;           // metres
 
-constexpr AnimatorId kFacingWall{"FacingWall"};
+constexpr ParameterId kFacingWall{"FacingWall"};
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void Player::Initialize() {
     _rigidbody->SetKinematic(false);
     _rigidbody->SetVelocity({});
     Face(kRight);
-    if (animatorOverrideController) animator_->SetController(*animatorOverrideController);
+    if (animatorOverrideController) animator_->SetController(animatorOverrideController);
 }
 
 void Player::ClearState() {

@@ -5,7 +5,6 @@
 #include "game/foundation/vibration_controller.h"
 #include "game/level/triggers/obsticle_trigger.h"
 #include "game/player/animator_parameters.h"
-#include "game/player/collider_controller.h"
 #include "game/player/jump_controller.h"
 #include "game/player/module_controller.h"
 #include "game/player/player.h"
@@ -36,9 +35,9 @@ constexpr float kDepthTolerance = 0.1f;  // metres
 constexpr Constraints kBetweenLanes{.frozenRotation = kAllAxes};
 constexpr Constraints kInLane{.frozenPosition = {.z = true}, .frozenRotation = kAllAxes};
 
-constexpr AnimatorId kHit{"Hit"};
-constexpr AnimatorId kSlideObsticle{"SlideObsticle"};
-constexpr AnimatorId kDie{"Die"};
+constexpr ParameterId kHit{"Hit"};
+constexpr ParameterId kSlideObsticle{"SlideObsticle"};
+constexpr ParameterId kDie{"Die"};
 
 }  // namespace
 
@@ -216,7 +215,6 @@ void Player::Revive(Vec3 revivePosition) {
     Initialize();
     Object().SetPosition(revivePosition);
     Face(kRight);
-    _colliderController->ForgetSliders();
     Sibling<Collider>()->SetEnabled(true);
 }
 

@@ -1,7 +1,21 @@
 #include "game/game_types.h"
+#include "game/player/actions.h"
+#include "game/player/bone_trick_controller.h"
+#include "game/player/collider_controller.h"
+#include "game/player/jump_controller.h"
+#include "game/player/modules/corridor_controller.h"
+#include "game/player/modules/velocity_controller.h"
+#include "game/player/player.h"
+#include "game/player/ragdoll_controller.h"
 
 namespace game {
 
-void RegisterPlayerTypes(engine::TypeRegistry&) {}
+void RegisterPlayerTypes(TypeRegistry& types) {
+    types.Add<Player, JumpController, ColliderController, BoneTrickController, RagdollController>();
+    types.Add<InitializeCharacter, ControlCharacter, JumpCharacter>();
+
+    // Modules
+    types.Add<ModuleController, CorridorController, VelocityController>();
+}
 
 }  // namespace game

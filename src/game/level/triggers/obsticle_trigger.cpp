@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-constexpr AnimatorId kHit{"Hit"};
-constexpr AnimatorId kReset{"Reset"};
+constexpr ParameterId kHit{"Hit"};
+constexpr ParameterId kReset{"Reset"};
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr AnimatorId kPlay{"Play"};
+constexpr ParameterId kPlay{"Play"};
 
 }  // namespace
 
