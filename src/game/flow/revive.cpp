@@ -11,13 +11,13 @@ namespace {
 Ref<SceneObject> LastCheckPointBefore(float x) {
     if (!ReviveManager::Instance) return {};
     const std::vector<Ref<SceneObject>>& points = ReviveManager::Instance->CheckPoints();
-    const auto found =
-        std::find_if(points.rbegin(), points.rend(), [x](const auto& point) { return point->Position().x < x; });
+    const auto found = std::find_if(points.rbegin(), points.rend(),
+                                    [x](const auto& point) { return point->Position().x < x; });
     return found == points.rend() ? nullptr : *found;
 }
 
 Ref<VirtualCamera> NormalCamera() {
-    return CameraManager::Instance->GetCamera(CameraManager::CameraType::Normal);
+    return CameraManager::Instance->GetCamera(CameraType::Normal);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void RevivePlayer::OnEnter() {
     Time().SetScale(1);
     Time().SetStepTime(kNormalStepTime);
     ReviveManager::Instance->OnRevive.Invoke();
-    CameraManager::Instance->ActivateCamera(CameraManager::CameraType::Normal);
+    CameraManager::Instance->ActivateCamera(CameraType::Normal);
     StartRoutine(DelayedCameraAction());
 }
 

@@ -7,6 +7,7 @@
 #include "game/level/triggers/force_trigger.h"
 #include "game/level/triggers/obsticle_trigger.h"
 #include "game/level/triggers/runner_triggers.h"
+#include "game/level/triggers/show_triggers.h"
 #include "game/level/triggers/tramboline_trigger.h"
 #include "game/level/waypoints.h"
 
@@ -17,11 +18,13 @@ void RegisterLevelTypes(TypeRegistry& types) {
     types.Add<ReviveManager, CoinManager, WaypointManager, GiftBoxManager, PlayerLevelHelper>();
 
     // Triggers that act on the runner
-    types.Add<BoostTrigger, DepthChangeTrigger, FallTrigger, ForceTrigger, InputTrigger, RagdollDeadTrigger>();
+    types
+        .Add<BoostTrigger, DepthChangeTrigger, FallTrigger, ForceTrigger, InputTrigger, RagdollDeadTrigger>();
     types.Add<ObsticleSlideZoneTrigger, ObsticleTrigger, TrambolineTrigger, TurnBackTrigger>();
 
     // Triggers that tell the level of its arrival
     types.Add<AttentionSignTrigger, BrodcastEventTriggger, EventListTrigger, StateMachineTrigger>();
+    types.Add<AnimatorTrigger, ArrowTrigger, CameraTrigger>();
 }
 
 }  // namespace game

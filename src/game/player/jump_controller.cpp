@@ -97,7 +97,8 @@ void JumpController::OnTramboline(float force) {
     SetVerticalVelocity(0);
     Log("Velocity before tramboline : ", rigidbody->Velocity());
     animator->SetTrigger(kFastJump);
-    rigidbody->AddForce({kTrampolineDrift, jumpForce * force * kTrampolineShare, 0}, ForceMode::VelocityChange);
+    rigidbody->AddForce({kTrampolineDrift, jumpForce * force * kTrampolineShare, 0},
+                        ForceMode::VelocityChange);
     BecomeAirborne();
 }
 

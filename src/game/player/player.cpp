@@ -111,8 +111,9 @@ bool Player::IsFrozen() const {
 // The command's x keeps its sign, so a runner heading for -x feels less far ahead.
 std::optional<RayHit> Player::ProbeAhead() const {
     for (const float height : kProbeHeights) {
-        const auto hit = Use<Physics>().CastRay(Object().Position() + kUp * height, Object().Forward(),
-                                                MovementCommand.x + kProbeReach, kCourseMask, Triggers::Ignore);
+        const auto hit =
+            Use<Physics>().CastRay(Object().Position() + kUp * height, Object().Forward(),
+                                   MovementCommand.x + kProbeReach, kCourseMask, Triggers::Ignore);
         if (hit) return hit;
     }
     return std::nullopt;

@@ -10,6 +10,10 @@
 #include "engine/physics/rigid_body.h"
 #include "game/prelude.h"
 
+namespace engine {
+class AnimatorOverrideController;
+}
+
 namespace game {
 
 class ColliderController;
@@ -131,7 +135,7 @@ private:
     float acceleration = 0;               // the top speed's growth per second of running
     float hangingWallGoingDownSpeed = 0;  // the share of its fall that a hanging runner keeps each step
     Ref<SceneObjectData> selectedCharacterData;
-    Ref<AnimatorController> animatorOverrideController;
+    Ref<AnimatorOverrideController> animatorOverrideController;
 
     Ref<RigidBody> _rigidbody;
     Ref<JumpController> _jumpController;

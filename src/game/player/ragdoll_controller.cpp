@@ -25,8 +25,8 @@ void RagdollController::Initialize(Animator& newAnimator) {
 void RagdollController::AimCamera() const {
     for (const Ref<SceneObject>& child : animator->Object().Children()) {
         if (!child->Get<RigidBody>()) continue;
-        ragdollCamera->Follow = child;
-        ragdollCamera->LookAt = child;
+        ragdollCamera->follow = child;
+        ragdollCamera->lookAt = child;
     }
 }
 

@@ -37,7 +37,15 @@ private:
 // Sends its event to the listed machines.
 class StateMachineTrigger final : public Trigger {
 public:
-    enum class EventPreset { ChasePlayer, MoveAndChase, Terminate, TapTutorial, SlowDownTime, GetReady, TapScreen };
+    enum class EventPreset {
+        ChasePlayer,
+        MoveAndChase,
+        Terminate,
+        TapTutorial,
+        SlowDownTime,
+        GetReady,
+        TapScreen
+    };
 
     void SendEvents();
 
@@ -55,7 +63,8 @@ private:
 };
 
 inline EnumNames NamesOf(StateMachineTrigger::EventPreset) {
-    return {"ChasePlayer", "MoveAndChase", "Terminate", "TapTutorial", "SlowDownTime", "GetReady", "TapScreen"};
+    return {"ChasePlayer",  "MoveAndChase", "Terminate", "TapTutorial",
+            "SlowDownTime", "GetReady",     "TapScreen"};
 }
 
 // Invokes its listeners at the entry, or else at the exit.

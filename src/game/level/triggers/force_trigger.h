@@ -11,7 +11,9 @@ namespace game {
 
 class ForceTrigger final : public Trigger {
 public:
-    static bool CheckBoundings(Vec3 min, Vec3 max, Vec3 position) { return Bounds{min, max}.Contains(position); }
+    static bool CheckBoundings(Vec3 min, Vec3 max, Vec3 position) {
+        return Bounds{min, max}.Contains(position);
+    }
 
     // One push for each body of the last entrant.
     void ApplyForce();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/field_table.h"
+#include "engine/navigation/obstacle.h"
 #include "engine/physics/collider.h"
 #include "game/player/player.h"
 
@@ -36,22 +37,35 @@ void ObsticleSlideZoneTrigger::Describe(FieldTable& table) {
 void ObsticleTrigger::OnStart() {
     Trigger::OnStart();
     if (HasSlideZone() && !UseSlideZone) SlideZone->Object().SetActive(false);
+    if (const auto obstacle = Sibling<NavigationObstacle>())
+        navigationObstacleEnabled = obstacle->IsEnabled();
 }
 
 void ObsticleTrigger::OnTrigger(engine::SceneObject& entrant) {
     if (!Admit(entrant)) return;
     entrant.Get<Player>()->OnObstacle();
     if (const Ref<Animator> animator = Sibling<Animator>()) animator->SetTrigger(kHit);
+    SetInTheDogsWay(false);
 }
 
 void ObsticleTrigger::OnObsticleSlided() {
     Sibling<Collider>()->SetEnabled(false);
+    OnObsticlePassed();
+}
+
+void ObsticleTrigger::OnObsticlePassed() {
+    if (DisableObsticle) SetInTheDogsWay(false);
+}
+
+void ObsticleTrigger::SetInTheDogsWay(bool inTheWay) {
+    if (const auto obstacle = Sibling<NavigationObstacle>()) obstacle->SetEnabled(inTheWay);
 }
 
 void ObsticleTrigger::OnRevive() {
     Trigger::OnRevive();
     Sibling<Collider>()->SetEnabled(true);
     if (HasSlideZone() && UseSlideZone) SlideZone->Object().SetActive(true);
+    if (DisableObsticle) SetInTheDogsWay(navigationObstacleEnabled);
     if (const Ref<Animator> animator = Sibling<Animator>()) animator->SetTrigger(kReset);
 }
 

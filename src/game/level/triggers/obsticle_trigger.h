@@ -25,6 +25,8 @@ public:
     bool HasSlideZone() const { return static_cast<bool>(SlideZone); }
     // The runner slides under it: it is harmless until the next revive.
     void OnObsticleSlided();
+    // With DisableObsticle, the dogs no longer walk round it.
+    void OnObsticlePassed();
 
     void OnTrigger(engine::SceneObject& entrant) override;
     engine::SceneObject& SceneObject() const override { return Object(); }
@@ -35,10 +37,14 @@ private:
     void OnStart() override;
     void OnRevive() override;
 
+    void SetInTheDogsWay(bool inTheWay);
+
     bool DisableObsticle = true;
     Ref<ObsticleSlideZoneTrigger> SlideZone;
     bool UseSlideZone = false;
     std::string AutoNamePrefix;
+
+    bool navigationObstacleEnabled = false;  // as it was at the start
 };
 
 }  // namespace game

@@ -1,0 +1,45 @@
+#include "support/runner_test.h"
+
+#include "game/level/revive_manager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDriver = R"(
+- name: Driver
+  ReviveManager: {}
+  StateMachine:
+    states:
+      Playing:
+        do: [InitializeCharacter: {Character: Runner}, ControlCharacter: {Character: Runner}]
+)";
+
+}  // namespace
+
+void RunnerTest::StartCourse(const std::string& objects, const std::string& runnerExtras) {
+    LoadScene(Text("- {use: runner, ", runnerExtras, "}", kDriver, objects));
+    runner = Find("Runner");
+    player = runner->Get<Player>();
+    jumps = runner->Get<JumpController>();
+    body = runner->Get<RigidBody>();
+    RunFrames(1);
+}
+
+void RunnerTest::StartOnStreet(const std::string& objects, const std::string& runnerExtras) {
+    StartCourse(kStreet + objects, runnerExtras);
+}
+
+bool RunnerTest::RunPast(float x, double seconds) {
+    return RunUntil([&] { return Position().x > x; }, seconds);
+}
+
+bool RunnerTest::RunUntilLanded(double seconds) {
+    return RunUntil([&] { return !jumps->isJumped(); }, seconds);
+}
+
+void RunnerTest::ReviveAt(Vec3 position) {
+    player->Revive(position);
+    ReviveManager::Instance->OnRevive.Invoke();
+}
+
+}  // namespace game
