@@ -33,16 +33,20 @@ public:
     // At least one key, by fraction of the clip. A loop leads from its last key back to its first.
     Keyframes(const std::map<float, KeyValue>& keys, Shape shape, bool loops);
 
-    bool IsEmpty() const { return keys_.empty(); }
-    KeyValue At(float fraction) const;
-
-private:
+    // A key's slope is the rise of each number per unit of `at`.
     struct Key {
         float at;
         KeyValue value;
         KeyValue slope{};
     };
 
+    bool IsEmpty() const { return keys_.empty(); }
+    KeyValue At(float fraction) const;
+    // In order of `at`; a loop has its first key again at the end, one later.
+    const std::vector<Key>& Keys() const { return keys_; }
+    Shape GetShape() const { return shape_; }
+
+private:
     void SetSlopes();
 
     std::vector<Key> keys_;

@@ -8,6 +8,8 @@
 
 #include "engine/content/field_table.h"
 #include "engine/content/template.h"
+#include "engine/machine/action.h"
+#include "engine/ui/sprite.h"
 #include "game/foundation/data/serialized_dictionary.h"
 #include "game/prelude.h"
 
@@ -42,8 +44,23 @@ private:
     T data_{};
 };
 
+// How the level bar shows a level.
+struct LevelIcon {
+    Ref<Sprite> Icon;
+    ::engine::Color Color;
+
+    void Describe(FieldTable& table) {
+        table.Field("Icon", Icon);
+        table.Field("Color", Color);
+    }
+};
+
 using KeyCodeIntDictionary = SerializedDictionary<int, int>;
+using IntLevelIconDictionary = SerializedDictionary<int, LevelIcon>;
+using IntSpriteDictionary = SerializedDictionary<int, Ref<Sprite>>;
 using IntStringDictionary = SerializedDictionary<int, std::string>;
+// Only the events of machines/globals.yaml can be named here.
+using StringEventDictionary = SerializedDictionary<std::string, MachineEvent>;
 template <class T>
 using SortableIntDictionary = SerializedDictionary<int, T>;
 
@@ -52,7 +69,10 @@ class SceneObjectData final : public DataAsset<Ref<Template>> {};
 class SceneObjectListData final : public DataAsset<std::vector<Ref<Template>>> {};
 class IntListData final : public DataAsset<std::vector<int>> {};
 class IntDictionaryData final : public DataAsset<KeyCodeIntDictionary> {};
+class IntLevelIconDictionaryData final : public DataAsset<IntLevelIconDictionary> {};
+class IntSpriteDictionaryData final : public DataAsset<IntSpriteDictionary> {};
 class IntStringDictionaryData final : public DataAsset<IntStringDictionary> {};
+class StringEventDictionaryData final : public DataAsset<StringEventDictionary> {};
 template <class T>
 class SortableIntDictionaryData : public DataAsset<SortableIntDictionary<T>> {};
 

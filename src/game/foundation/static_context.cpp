@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "game/foundation/fsm_utils.h"
 #include "platform/ad_mediation.h"
 
 namespace game {
@@ -12,16 +13,15 @@ constexpr std::array kIdleTimes{0, 7, 10, 15};  // seconds, by code
 
 WorldLocal<std::optional<Clock::WallTime>> latestAdTime;
 
-Clock::WallTime LaunchTime() {
-    return Time().WallNow() -
-           std::chrono::round<Clock::WallTime::duration>(std::chrono::duration<double>(Time().RealNow()));
-}
-
 }  // namespace
 
 Clock::WallTime& StaticContext::LatestAdTime() {
-    if (!*latestAdTime) *latestAdTime = LaunchTime();
+    if (!*latestAdTime) *latestAdTime = Time().WallNow();
     return **latestAdTime;
+}
+
+std::shared_ptr<const UserMetaData> StaticContext::UserMeta() {
+    return FSMUtils::GetUserMetaData();
 }
 
 bool StaticContext::IsRVAvailable() {

@@ -1,7 +1,12 @@
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/camera_manager.h"
+#include "game/foundation/center_pivot.h"
 #include "game/foundation/controller_base.h"
 #include "game/foundation/data_asset.h"
+#include "game/foundation/fsm_utils.h"
+#include "game/foundation/math3d.h"
+#include "game/foundation/projectile_motion.h"
+#include "game/foundation/routine_extensions.h"
 #include "game/foundation/simple_time_controller.h"
 #include "game/game_types.h"
 
@@ -13,6 +18,9 @@ void RegisterFoundationTypes(engine::TypeRegistry& types) {
     types.Add<CameraManager, SimpleTimeController>();
     types.Add<BoolData, SceneObjectData, SceneObjectListData, IntListData>();
     types.Add<IntDictionaryData, IntStringDictionaryData>();
+    types.Add<IntLevelIconDictionaryData, IntSpriteDictionaryData, StringEventDictionaryData>();
+    types.Add<RefreshUserMetaData>();
+    types.Add<Math3d, ProjectileMotion, CenterPivot, RoutineExtensionHelper>();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/foundation/vector_extensions.h"
 
+#include "engine/camera/camera.h"
+
 namespace game {
 
 Vec3 Vector3Extensions::WithRandom(Vec3 original, float minValue, float maxValue, AxisFlags flags) {
@@ -28,6 +30,10 @@ Vec3 Vector3Extensions::GetClamped(Vec3 original, SomeAxes limits) {
 Vec3 Vector3Extensions::NearestPointOnLine(Vec3 linePnt, Vec3 lineDir, Vec3 pnt) {
     const Vec3 direction = Normalized(lineDir);
     return linePnt + direction * Dot(pnt - linePnt, direction);
+}
+
+Vec3 Vector2Extensions::ToWorldPos(Vec2 v2) {
+    return Camera::Main()->ScreenToWorld(ToVector3(v2, 0));
 }
 
 Vec2 Vector2Extensions::TowardsTarget(Vec2 v2, Vec2 target, float maxDistance) {

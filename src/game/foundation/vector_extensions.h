@@ -46,6 +46,8 @@ namespace Vector2Extensions {
 constexpr Vec3 ToVector3(Vec2 v2, float z) {
     return {v2.x, v2.y, z};
 }
+// The world point that a screen point, in pixels, shows at a depth of 0: in the main camera's own plane.
+Vec3 ToWorldPos(Vec2 v2);
 Vec2 TowardsTarget(Vec2 v2, Vec2 target, float maxDistance);
 
 }  // namespace Vector2Extensions
