@@ -6,6 +6,7 @@
 #include "app/console.h"
 #include "app/display.h"
 #include "app/game.h"
+#include "engine/audio/openal_output.h"
 #include "engine/content/content.h"
 
 namespace {
@@ -15,6 +16,8 @@ void Play(const app::GameOptions& options, const std::string& scene) {
     app::Display display(app::Display::Mode::Shown);
     app::Game game(options);
     engine::Time().SetWallSource(std::chrono::system_clock::now);
+    // Without a sound card the game plays on in silence.
+    engine::Use<engine::Soundscape>().SetOutput(engine::OpenAlOutput::OpenDefault());
     engine::Use<engine::Content>().LoadScene(scene);
 
     while (const auto seconds =

@@ -1,4 +1,5 @@
-// Plays the game's sound effects by name, and sets the mixer's volumes for the settings.
+// Plays the game's sound effects by name, each on a source of its own, and sets the mixer's volumes for the
+// settings.
 #pragma once
 
 #include <map>
@@ -11,16 +12,18 @@
 
 namespace game {
 
+// A clip with the name and loudness at which it is played.
 struct AudioC {
     std::string Name;
-    bool ExtraLoud = false;
+    bool ExtraLoud = false;  // to the manager's louder group
     Ref<engine::AudioClip> AudioClip;
     float Volume = 1;
 
     void Describe(FieldTable& table);
 };
 
-// A name that is not in the list plays and stops nothing.
+// A name that is not in the list plays and stops nothing. The sources live on the manager's own object, so a
+// manager that lasts across scenes keeps them.
 class AudioManager final : public SingletonBehaviour<AudioManager> {
 public:
     // From its start, even if it is still playing.
@@ -29,7 +32,7 @@ public:
     void PlayClip(std::string_view name, bool immadiate);
     void StopClip(std::string_view name);
 
-    // On or off.
+    // Full (0 dB) when on, silent when off.
     void SetVolume(bool value, const std::string& parameter);
     // In decibels.
     void SetVolume(float value, const std::string& parameter);

@@ -1,3 +1,4 @@
+#include "game/foundation/animation_sound_helper.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/camera_manager.h"
 #include "game/foundation/center_pivot.h"
@@ -5,6 +6,7 @@
 #include "game/foundation/data_asset.h"
 #include "game/foundation/fsm_utils.h"
 #include "game/foundation/math3d.h"
+#include "game/foundation/play_audio_action.h"
 #include "game/foundation/projectile_motion.h"
 #include "game/foundation/routine_extensions.h"
 #include "game/foundation/simple_time_controller.h"
@@ -14,7 +16,7 @@ namespace game {
 
 void RegisterFoundationTypes(engine::TypeRegistry& types) {
     types.Add<ControllerBase>();
-    types.Add<AudioManager>();
+    types.Add<AudioManager, AnimationSoundHelper, PlayAudioAction>();
     types.Add<CameraManager, SimpleTimeController>();
     types.Add<BoolData, SceneObjectData, SceneObjectListData, IntListData>();
     types.Add<IntDictionaryData, IntStringDictionaryData>();

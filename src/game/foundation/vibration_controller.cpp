@@ -9,7 +9,8 @@ constexpr int64_t kLightPulse = 25;    // milliseconds
 constexpr int64_t kMediumPulse = 200;  // milliseconds
 constexpr int64_t kHeavyPulse = 400;   // milliseconds
 
-// There are no settings yet that could switch it on.
+// The player's settings switch it on. The game has no settings to ask so far, and a pulse asked for without
+// them is dropped.
 bool IsVibrationOn() {
     return false;
 }
