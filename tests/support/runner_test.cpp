@@ -1,5 +1,6 @@
 #include "support/runner_test.h"
 
+#include "engine/content/field_table.h"
 #include "game/level/revive_manager.h"
 
 namespace game {
@@ -35,6 +36,10 @@ bool RunnerTest::RunPast(float x, double seconds) {
 
 bool RunnerTest::RunUntilLanded(double seconds) {
     return RunUntil([&] { return !jumps->isJumped(); }, seconds);
+}
+
+bool RunnerTest::IsSet(std::string_view parameter) const {
+    return std::get<std::string>(*FieldTable(*player->Animator()).Show(parameter)) == "True";
 }
 
 void RunnerTest::ReviveAt(Vec3 position) {

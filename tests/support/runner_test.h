@@ -27,6 +27,9 @@ protected:
     // Revives the runner there, and has the set pieces reset.
     void ReviveAt(Vec3 position);
 
+    // A bool or a trigger of the runner's animator.
+    bool IsSet(std::string_view parameter) const;
+
     Vec3 Position() const { return runner->Position(); }
     Vec3 Velocity() const { return body->Velocity(); }
 

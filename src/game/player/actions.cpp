@@ -1,9 +1,12 @@
 #include "game/player/actions.h"
 
 #include "engine/content/field_table.h"
+#include "game/foundation/vector_extensions.h"
 #include "game/player/player.h"
 
 namespace game {
+
+using Vector3Extensions::With;
 
 void InitializeCharacter::OnEnter() {
     Character->Get<Player>()->Initialize();
@@ -19,9 +22,10 @@ void ControlCharacter::OnEnter() {
     player->GameStarted = true;
 }
 
+// About a metre per second of frame time, straight on along the course.
 void ControlCharacter::OnFrame() {
     if (Pointer().WentDown()) player->OnInput();
-    player->DriveForward();
+    player->Move(Normalized(With(player->Object().Forward(), {.z = 0})) * FrameTime());
 }
 
 void ControlCharacter::Describe(FieldTable& table) {

@@ -137,7 +137,7 @@ Routine JumpController::JumpRoutine() {
 }
 
 bool JumpController::CheckLanded() {
-    if (!HasUnderfoot(kCourseMask)) return false;
+    if (!HasUnderfoot(mask)) return false;
     animator->ResetTrigger(kFall);
     animator->SetTrigger(kLand);
     isJumped_ = false;

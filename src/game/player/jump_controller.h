@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
+#include "game/foundation/layers.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -74,7 +75,8 @@ private:
     Ref<Animator> animator;
     Ref<RigidBody> rigidbody;
     Ref<Player> player;
-    RoutineHandle routine;  // the landing watch
+    RoutineHandle routine;         // the landing watch
+    LayerMask mask = kCourseMask;  // what a landing may be on
     bool isJumped_ = false;
 };
 

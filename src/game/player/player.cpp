@@ -73,10 +73,6 @@ void Player::Face(Vec3 direction) {
 
 // --- The movement step
 
-void Player::DriveForward() {
-    Move(Normalized(With(Object().Forward(), {.z = 0})) * FrameTime());
-}
-
 void Player::OnStep() {
     if (IsFrozen()) {
         moveTimer -= StepTime();
@@ -111,9 +107,8 @@ bool Player::IsFrozen() const {
 // The command's x keeps its sign, so a runner heading for -x feels less far ahead.
 std::optional<RayHit> Player::ProbeAhead() const {
     for (const float height : kProbeHeights) {
-        const auto hit =
-            Use<Physics>().CastRay(Object().Position() + kUp * height, Object().Forward(),
-                                   MovementCommand.x + kProbeReach, kCourseMask, Triggers::Ignore);
+        const auto hit = Use<Physics>().CastRay(Object().Position() + kUp * height, Object().Forward(),
+                                                MovementCommand.x + kProbeReach, mask, Triggers::Ignore);
         if (hit) return hit;
     }
     return std::nullopt;
@@ -141,7 +136,7 @@ void Player::MoveOverGround() {
     const Vec3 target = _rigidbody->Position() + MovementCommand;
     std::optional<RayHit> ground;
     if (!_jumpController->isJumped()) {
-        ground = Use<Physics>().CastRay(target + kUp * kSnapRayHeight, kDown, kSnapRayLength, kCourseMask);
+        ground = Use<Physics>().CastRay(target + kUp * kSnapRayHeight, kDown, kSnapRayLength, mask);
     }
     CheckSliding(ground ? ground->collider : nullptr);
     _rigidbody->MoveTo(ground ? ground->point : target);

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "game/foundation/layers.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -57,8 +58,6 @@ public:
     // Puts on a new model of the selected character, and forgets whatever it was doing.
     void Initialize();
     void Move(Vec3 offset) { MovementCommand += offset; }
-    // One frame's worth of running straight on.
-    void DriveForward();
     void ResetMovementCommand() { MovementCommand = {}; }
     void ResetAcceleration() { _currentMaxSpeed = maxSpeed; }
     void SetCurrentSpeed(float maxSpeedPerc) { _currentMaxSpeed = maxSpeed * maxSpeedPerc; }
@@ -145,6 +144,7 @@ private:
     RoutineHandle _obsticleRoutine;
 
     float _currentMaxSpeed = 0;
+    LayerMask mask = kCourseMask;  // what the probes see
     bool _isSliding = false;
     bool _facingWall = false;
     bool inTimeline_ = false;
