@@ -36,7 +36,8 @@ std::vector<Ref<Animator>> AnimatorTrigger::Targets() const {
 void AnimatorTrigger::OnRevive() {
     Trigger::OnRevive();
     if (!Animator) return;
-    // Switched off and on, an animator begins again in its entry state.
+    // Switched off and on, an animator begins again in its entry state. When it is this trigger's own, that
+    // also ends a delayed call that is still waiting.
     Animator->Object().SetActive(false);
     Animator->Object().SetActive(true);
 }
