@@ -9,12 +9,14 @@ void RegisterFoundationTypes(engine::TypeRegistry& types);
 void RegisterPlayerTypes(engine::TypeRegistry& types);
 void RegisterLevelTypes(engine::TypeRegistry& types);
 void RegisterFlowTypes(engine::TypeRegistry& types);
+void RegisterServicesTypes(engine::TypeRegistry& types);
 
 inline void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterFoundationTypes(types);
     RegisterPlayerTypes(types);
     RegisterLevelTypes(types);
     RegisterFlowTypes(types);
+    RegisterServicesTypes(types);
 }
 
 }  // namespace game

@@ -19,6 +19,11 @@ public:
     virtual engine::Routine NotifyLevelCompleted(int level) = 0;
     virtual engine::Routine NotifyLevelFailed(int level) = 0;
 
+    // Its page on what it does with the player's data.
+    virtual void OpenPrivacyPage() = 0;
+    // Asks the player, where the platform wants that, whether the device may be followed across apps.
+    virtual void RequestTrackingAuthorization() = 0;
+
     // Each listener is called once. One that is added after the service became ready is called a frame later.
     engine::Listeners onReady;
     engine::Listeners onAppEventsInitialized;

@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+constexpr size_t kEntriesKeptWithoutGrowing = 4096;
+
 MATCHER_P2(IsWithin, expected, tolerance, Text("is within ", tolerance, " of ", expected)) {
     return Distance(arg, expected) <= tolerance;
 }
@@ -28,7 +30,9 @@ void WorldTest::NewWorld() {
     game_.reset();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     entries_.clear();
-    game_.emplace(app::GameOptions{});
+    // Room enough that keeping the journal does not allocate in a test that counts allocations.
+    entries_.reserve(kEntriesKeptWithoutGrowing);
+    game_.emplace(app::GameOptions{.saveFolder = saveFolder});
     CurrentJournal().AddReader([this](const JournalEntry& entry) {
         entries_.emplace_back(entry.kind, Text(entry.name, entry.value.empty() ? "" : "=", entry.value));
     });

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -62,6 +63,8 @@ protected:
     std::vector<std::string> TakeErrors();
 
     int framesPerSecond = 60;
+    // Where the next world keeps its save files; while it is empty they live in memory.
+    std::filesystem::path saveFolder;
 
 private:
     std::vector<std::pair<EntryKind, std::string>> entries_;

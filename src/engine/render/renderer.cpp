@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/canvas_painter.h"
 #include "engine/render/world_painter.h"
 
 namespace engine {
@@ -77,12 +78,7 @@ private:
         }
     }
 
-    void DrawCanvas(GLuint framebuffer) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(0, 0, width_, height_);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-    }
+    void DrawCanvas(GLuint framebuffer) { canvas_.Paint(framebuffer, Pointer().ScreenSize()); }
 
     void Copy(GLuint from, GLuint to) const {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -91,6 +87,7 @@ private:
     }
 
     WorldPainter world_;
+    CanvasPainter canvas_;
     RenderTarget plain_, sampled_;
     int width_ = 0, height_ = 0;
 };

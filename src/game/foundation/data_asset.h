@@ -11,6 +11,8 @@
 #include "engine/machine/action.h"
 #include "engine/ui/sprite.h"
 #include "game/foundation/data/serialized_dictionary.h"
+#include "game/foundation/market_data.h"
+#include "game/foundation/mission_data.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -59,6 +61,7 @@ using KeyCodeIntDictionary = SerializedDictionary<int, int>;
 using IntLevelIconDictionary = SerializedDictionary<int, LevelIcon>;
 using IntSpriteDictionary = SerializedDictionary<int, Ref<Sprite>>;
 using IntStringDictionary = SerializedDictionary<int, std::string>;
+using IntMarketItemDictionary = SerializedDictionary<int, Ref<MarketItemData>>;
 // Only the events of machines/globals.yaml can be named here.
 using StringEventDictionary = SerializedDictionary<std::string, MachineEvent>;
 template <class T>
@@ -73,6 +76,20 @@ class IntLevelIconDictionaryData final : public DataAsset<IntLevelIconDictionary
 class IntSpriteDictionaryData final : public DataAsset<IntSpriteDictionary> {};
 class IntStringDictionaryData final : public DataAsset<IntStringDictionary> {};
 class StringEventDictionaryData final : public DataAsset<StringEventDictionary> {};
+class IntMarketItemDictionaryData final : public DataAsset<IntMarketItemDictionary> {};
+class MarketItemListData final : public DataAsset<std::vector<Ref<MarketItemData>>> {};
+
+// The levels in the order of play, and what each level pays at its end.
+class MissionListData final : public DataAsset<std::vector<Ref<MissionData>>> {
+public:
+    // Shown level number to coins.
+    Ref<IntDictionaryData> LevelCoinTable;
+
+    void Describe(FieldTable& table) override {
+        DataAsset::Describe(table);
+        table.Field("LevelCoinTable", LevelCoinTable);
+    }
+};
 template <class T>
 class SortableIntDictionaryData : public DataAsset<SortableIntDictionary<T>> {};
 

@@ -26,11 +26,14 @@ constexpr int SaturatingSum(int64_t a, int64_t b) {
 
 namespace SaveKeys {
 
+// A count, like TotalStart: add to it with SaturatingSum.
 inline const SaveKey<int> Coin{"Coin"};
 inline const SaveKey<int> Level{"Level"};
 // Only its existence matters: a save without it is from before the present order of levels.
 inline const SaveKey<bool> v150{"v150"};
+// Set once the last level of the list is won; nothing reads it.
 inline const SaveKey<bool> Finishedv150{"Finishedv150"};
+// Level loads, the bonus level's included.
 inline const SaveKey<int> TotalStart{"TotalStart"};
 
 inline const SaveKey<bool> DogCareUnlocked{"DogCareUnlocked"};

@@ -1,5 +1,6 @@
 #include "game/foundation/vibration_controller.h"
 
+#include "game/foundation/settings_manager.h"
 #include "platform/vibrator.h"
 
 namespace game {
@@ -9,10 +10,9 @@ constexpr int64_t kLightPulse = 25;    // milliseconds
 constexpr int64_t kMediumPulse = 200;  // milliseconds
 constexpr int64_t kHeavyPulse = 400;   // milliseconds
 
-// The player's settings switch it on. The game has no settings to ask so far, and a pulse asked for without
-// them is dropped.
+// A pulse asked for before the player's settings exist is dropped.
 bool IsVibrationOn() {
-    return false;
+    return SettingsManager::Instance && SettingsManager::Instance->IsVibrationON;
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include "platform/local/local_ad_mediation.h"
 
+#include <cmath>
+
+#include "engine/content/content.h"
+#include "engine/content/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_label.h"
 #include "platform/publisher.h"
 #include "platform/settings.h"
 
@@ -34,6 +40,25 @@ void Raise(std::string_view what, ListenerList<const AdError&>& callback, const 
 void Raise(std::string_view what, ListenerList<const AdPlacement&>& callback, const AdPlacement& placement) {
     Note(what, placement.name);
     callback.Invoke(placement);
+}
+
+// A copy of the template, kept across scene loads; nothing where the world has no content.
+Ref<SceneObject> ShowTemplate(std::string_view name) {
+    if (!World::Current().Find<Content>()) return {};
+    SceneObject& shown = Use<Content>().Load<Template>(name).Instantiate({});
+    shown.KeepAcrossScenes();
+    return shown;
+}
+
+template <class T>
+Ref<T> FindIn(const Ref<SceneObject>& shown, std::string_view path) {
+    const Ref<SceneObject> found = shown ? shown->FindBelow(path) : nullptr;
+    return found ? found->Get<T>() : nullptr;
+}
+
+void Remove(Ref<SceneObject>& shown) {
+    if (shown) shown->Destroy();
+    shown = nullptr;
 }
 
 }  // namespace
@@ -95,6 +120,26 @@ void LocalAdMediation::Open(bool isRewarded, AdPlacement placement) {
     const double length = isRewarded ? kRewardedVideoLength : kInterstitialLength;
     const double watched = Supply() == AdSupply::Abandon ? length / 2 : length;
     showing_ = {isRewarded, std::move(placement), now + length, now + watched};
+    ShowCard(isRewarded);
+}
+
+void LocalAdMediation::ShowCard(bool isRewarded) {
+    card_ = ShowTemplate("ad-card");
+    if (const Ref<TextLabel> kind = FindIn<TextLabel>(card_, "Kind")) {
+        kind->SetText(isRewarded ? "Rewarded video" : "Advertisement");
+    }
+    if (const Ref<Button> card = FindIn<Button>(card_, "Card"))
+        card->onClick.Add(this, &LocalAdMediation::Click);
+    if (const Ref<Button> close = FindIn<Button>(card_, "Close"))
+        close->onClick.Add(this, &LocalAdMediation::Close);
+    ShowCountdown();
+}
+
+// The whole seconds left of the advertisement's length, whether or not it will be watched to its end.
+void LocalAdMediation::ShowCountdown() {
+    const Ref<TextLabel> countdown = FindIn<TextLabel>(card_, "Countdown");
+    if (!countdown || !showing_) return;
+    countdown->SetText(Text(static_cast<int>(std::ceil(showing_->endsAt - Time().RealNow()))));
 }
 
 void LocalAdMediation::Click() {
@@ -111,6 +156,7 @@ void LocalAdMediation::Close() {
 
 void LocalAdMediation::Finish() {
     const Showing shown = *std::exchange(showing_, std::nullopt);
+    Remove(card_);
     if (!shown.isRewarded) return Raise("interstitial closed", onInterstitialClosed);
     if (shown.closesAt >= shown.endsAt) {
         Raise("video ended", onRewardedVideoEnded);
@@ -124,6 +170,7 @@ void LocalAdMediation::LoadBanner() {
     Soon([this] {
         if (Supply() == AdSupply::Empty) return Note("banner load failed", kNothingToShow);
         hasBanner_ = true;
+        if (!banner_) banner_ = ShowTemplate("ad-banner");
         SetBannerShown(true);
         Raise("banner loaded", onBannerLoaded);
     });
@@ -139,16 +186,20 @@ void LocalAdMediation::HideBanner() {
 
 void LocalAdMediation::DestroyBanner() {
     if (std::exchange(hasBanner_, false)) Note("banner destroyed");
+    Remove(banner_);
 }
 
 void LocalAdMediation::SetBannerShown(bool shown) {
-    if (hasBanner_) Note(shown ? "banner shown" : "banner hidden");
+    if (!hasBanner_) return;
+    Note(shown ? "banner shown" : "banner hidden");
+    if (banner_) banner_->SetActive(shown);
 }
 
 void LocalAdMediation::Run(Phase phase) {
     if (phase != Phase::Input) return;
     for (const auto& answer : std::exchange(answers_, {})) answer();
     if (showing_ && Time().RealNow() >= showing_->closesAt) Finish();
+    ShowCountdown();
 
     if (const bool available = IsRewardedVideoAvailable(); available != announcedVideo_) {
         announcedVideo_ = available;

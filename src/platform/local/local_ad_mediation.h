@@ -1,5 +1,6 @@
 // The stand-in for the advertisement mediation. It raises every callback that a real one would, on the
-// world's clock, and the `ads` setting decides how each request ends.
+// world's clock, and the `ads` setting decides how each request ends. What it shows are the templates
+// `ad-card` and `ad-banner`, where the world has content.
 #pragma once
 
 #include <functional>
@@ -44,6 +45,8 @@ private:
     void Soon(std::function<void()> answer) { answers_.push_back(std::move(answer)); }
     std::optional<AdError> WhyNotShown(bool isLoaded) const;
     void Open(bool isRewarded, AdPlacement placement);
+    void ShowCard(bool isRewarded);
+    void ShowCountdown();
     void Finish();
     void SetBannerShown(bool shown);
 
@@ -52,6 +55,8 @@ private:
     bool hasInterstitial_ = false;
     bool announcedVideo_ = false;
     bool hasBanner_ = false;
+    engine::Ref<engine::SceneObject> card_;
+    engine::Ref<engine::SceneObject> banner_;
 };
 
 }  // namespace platform

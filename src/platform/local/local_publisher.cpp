@@ -1,5 +1,6 @@
 #include "platform/local/local_publisher.h"
 
+#include "platform/browser.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -36,6 +37,14 @@ Routine LocalPublisher::NotifyLevelCompleted(int level) {
 Routine LocalPublisher::NotifyLevelFailed(int level) {
     Notify("LevelFailed", level);
     co_await NextFrame();
+}
+
+void LocalPublisher::OpenPrivacyPage() {
+    Use<Browser>().Open(Use<Settings>().privacyPolicyAddress);
+}
+
+void LocalPublisher::RequestTrackingAuthorization() {
+    Log("Tracking authorisation: this platform has none to ask for");
 }
 
 void LocalPublisher::Run(Phase phase) {

@@ -19,6 +19,11 @@ public:
     engine::Routine NotifyLevelCompleted(int level) override;
     engine::Routine NotifyLevelFailed(int level) override;
 
+    // At the settings' privacy address.
+    void OpenPrivacyPage() override;
+    // A desktop asks nobody.
+    void RequestTrackingAuthorization() override;
+
     void Run(engine::Phase phase) override;
 
 private:
