@@ -10,6 +10,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types);
 void RegisterLevelTypes(engine::TypeRegistry& types);
 void RegisterFlowTypes(engine::TypeRegistry& types);
 void RegisterServicesTypes(engine::TypeRegistry& types);
+void RegisterAITypes(engine::TypeRegistry& types);
 
 inline void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterFoundationTypes(types);
@@ -17,6 +18,7 @@ inline void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterLevelTypes(types);
     RegisterFlowTypes(types);
     RegisterServicesTypes(types);
+    RegisterAITypes(types);
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ void RegisterLevelTypes(TypeRegistry& types) {
     types
         .Add<BoostTrigger, DepthChangeTrigger, FallTrigger, ForceTrigger, InputTrigger, RagdollDeadTrigger>();
     types.Add<ObsticleSlideZoneTrigger, ObsticleTrigger, TrambolineTrigger, TurnBackTrigger>();
+    types.Add<AITeleportTrigger>();
 
     // Triggers that tell the level of its arrival
     types.Add<AttentionSignTrigger, BrodcastEventTriggger, EventListTrigger, StateMachineTrigger>();

@@ -1,12 +1,21 @@
 #include "game/player/collider_controller.h"
 
 #include "engine/content/field_table.h"
+#include "engine/physics/physics.h"
+#include "game/ai/ai.h"
 #include "game/foundation/layers.h"
 #include "game/level/trigger.h"
 #include "game/level/waypoints.h"
+#include "game/player/bone_trick_controller.h"
 #include "game/player/player.h"
 
 namespace game {
+namespace {
+
+constexpr Vec3 kBoneDrop{-1, 1, 0};      // from the runner's feet
+constexpr Vec3 kKillerStands{0, 0, -2};  // from the runner, across the depth
+
+}  // namespace
 
 void ColliderController::OnStart() {
     player = Sibling<Player>();
@@ -15,11 +24,33 @@ void ColliderController::OnStart() {
 
 void ColliderController::OnOverlapBegan(Collider& other) {
     const SceneObject& touched = other.Object();
-    if (touched.Get<Trigger>()) {
+    if (const Ref<AI> dog = touched.Get<AI>(); dog && dog->IsHarmful) {
+        MeetDog(*dog, other);
+    } else if (touched.Get<Trigger>()) {
         EnterSetPiece(touched);
     } else if (const Ref<Key> key = touched.Get<Key>()) {
         key->Collect();
     }
+}
+
+// A kick throws the dog off for good; a bone buys the runner its life once; otherwise the dog has won, and
+// the two turn to face each other across the depth.
+void ColliderController::MeetDog(AI& dog, Collider& dogCollider) {
+    if (player->CanKick) {
+        dog.GetKicked(Object().Position(), kickForce);
+        Use<Physics>().IgnorePair(*collider, dogCollider);
+        return;
+    }
+    if (const Ref<BoneTrickController> bones = Sibling<BoneTrickController>(); bones->HasBone()) {
+        bones->DropBone(Object().Position() + kBoneDrop);
+        return;
+    }
+    if (!player->OnDead(dog.Object().Position())) return;
+    dog.OnPlayerDead();
+    SceneObject& killer = dog.Object();
+    killer.SetPosition(Object().Position() + kKillerStands);
+    killer.LookAt(killer.Position() + kForward);
+    Object().LookAt(Object().Position() - kForward);
 }
 
 // A timeline carries the runner past everything, but the waypoints still count its progress.

@@ -1,4 +1,5 @@
-// Routes whatever the runner touches: set pieces, keys, sliding surfaces and the zipline's cable.
+// Routes whatever the runner touches: catching dogs, set pieces, keys, sliding surfaces and the zipline's
+// cable.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 
 namespace game {
 
+class AI;
 class Player;
 
 class ColliderController final : public Component, public ContactListener {
@@ -26,6 +28,7 @@ private:
     void OnCollisionBegan(Collider& other, Vec3 normal) override;
     void OnCollisionEnded(Collider& other) override;
 
+    void MeetDog(AI& dog, Collider& dogCollider);
     void EnterSetPiece(const SceneObject& setPiece);
 
     float kickForce = 0;

@@ -1,10 +1,36 @@
 #include "game/level/triggers/runner_triggers.h"
 
 #include "engine/content/field_table.h"
+#include "game/ai/ai.h"
 #include "game/player/jump_controller.h"
 #include "game/player/player.h"
 
 namespace game {
+
+// --- AITeleportTrigger
+
+void AITeleportTrigger::OnTrigger(SceneObject& entrant) {
+    if (!Admit(entrant)) return;
+    for (size_t i = 0; i < aIsToTeleport.size(); ++i) {
+        AI& dog = *aIsToTeleport[i];
+        const bool isNear = Distance(entrant.Position(), dog.Object().Position()) < minDistanceToTeleport;
+        if (minDistanceToTeleport == 0 || !isNear) {
+            if (setNewDestination) dog.SetDestination(playerPos ? entrant.Position() : Position);
+            dog.Teleport(teleportPoints[i]->Position());
+        }
+        Log("Teleported");
+    }
+}
+
+void AITeleportTrigger::Describe(FieldTable& table) {
+    Trigger::Describe(table);
+    table.Field("aIsToTeleport", aIsToTeleport);
+    table.Field("teleportPoints", teleportPoints);
+    table.Field("minDistanceToTeleport", minDistanceToTeleport);
+    table.Field("setNewDestination", setNewDestination);
+    table.Field("playerPos", playerPos);
+    table.Field("Position", Position);
+}
 
 // --- BoostTrigger
 

@@ -7,7 +7,23 @@
 
 namespace game {
 
+class AI;
 class Player;
+
+// Moves the listed dogs on to their teleport points, those that are far enough from whoever enters.
+class AITeleportTrigger final : public Trigger {
+public:
+    void OnTrigger(SceneObject& entrant) override;
+    void Describe(FieldTable& table) override;
+
+private:
+    std::vector<Ref<AI>> aIsToTeleport;
+    std::vector<Ref<SceneObject>> teleportPoints;  // one for each dog, in the same order
+    float minDistanceToTeleport = 0;               // metres; 0 moves every dog
+    bool setNewDestination = false;
+    bool playerPos = false;  // the new destination is the entrant's position, not Position
+    Vec3 Position;
+};
 
 class BoostTrigger final : public Trigger {
 public:
