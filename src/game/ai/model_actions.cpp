@@ -9,6 +9,7 @@
 #include "game/ai/dog_markers.h"
 #include "game/ai/steering_actions.h"
 #include "game/foundation/data_asset.h"
+#include "game/foundation/device_benchmarker.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/static_context.h"
 
@@ -34,18 +35,36 @@ void SpawnDog::OnEnter() {
         const std::vector<Ref<Template>>& models = DogProxy->Data();
         model = models[Random().Int(0, static_cast<int>(models.size()))];
     }
-    SceneObject& spawned = model->Instantiate(Owner().Position(), Owner().Rotation(), Owner());
+    spawned = model->Instantiate(Owner().Position(), Owner().Rotation(), Owner());
     AnimatorInstance.Set(spawned);
     Finish();
 
-    // Weak devices are spared the supple back.
+    // Weak devices are spared the supple back, once it is known whether this is one.
+    const Ref<DeviceBenchmarker> benchmarker = DeviceBenchmarker::Instance;
+    if (!benchmarker || benchmarker->Benchmarked) {
+        OnBenchmarked();
+    } else {
+        assigned = true;
+        benchmarker->AssignBenchmarkListener(this, &SpawnDog::OnBenchmarked);
+    }
+}
+
+void SpawnDog::OnLeave() {
+    if (assigned && DeviceBenchmarker::Instance)
+        DeviceBenchmarker::Instance->RemoveBenchmarkListener(this, &SpawnDog::OnBenchmarked);
+}
+
+void SpawnDog::OnBenchmarked() {
     StartRoutine(SpineCheck(spawned));
 }
 
 Routine SpawnDog::SpineCheck(Ref<SceneObject> model) {
     co_await NextStep();
-    if (StaticContext::IsPowerfulDevice() || !model) co_return;
-    if (const Ref<SpineSway> sway = model->GetBelow<SpineSway>()) sway->SetEnabled(false);
+    if (!StaticContext::IsPowerfulDevice() && model) {
+        if (const Ref<SpineSway> sway = model->GetBelow<SpineSway>()) sway->SetEnabled(false);
+    }
+    if (DeviceBenchmarker::Instance)
+        DeviceBenchmarker::Instance->RemoveBenchmarkListener(this, &SpawnDog::OnBenchmarked);
 }
 
 void SpawnDog::Describe(FieldTable& table) {

@@ -19,12 +19,17 @@ public:
 
 private:
     void OnEnter() override;
+    void OnLeave() override;
+    // Starts the weak-device check, once the device has been rated.
+    void OnBenchmarked();
     Routine SpineCheck(Ref<SceneObject> model);
 
     ObjectVariable AnimatorInstance;
     Variable<Ref<Template>> UnlockedDog;  // used once, then cleared
     Variable<Ref<SceneObjectData>> ProxyAsVariable;
     Ref<SceneObjectListData> DogProxy;
+    bool assigned = false;  // waiting for the rating as a benchmark listener
+    Ref<SceneObject> spawned;
 };
 
 // Leans the dog onto the sliding ground under it, until the state's destination has been reached.

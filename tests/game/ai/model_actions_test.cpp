@@ -6,7 +6,9 @@
 #include "engine/machine/state_machine.h"
 #include "game/ai/dog_scene.h"
 #include "game/foundation/data_asset.h"
+#include "game/foundation/device_benchmarker.h"
 #include "game/foundation/static_context.h"
+#include "platform/save/temporary_folder.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -68,6 +70,30 @@ TEST_F(ModelActionTest, AWeakDeviceHasTheSpineOfANewModelStiffenedAStepLater) {
         RunSteps(2);
         EXPECT_EQ(sway->IsEnabled(), powerful);
     }
+}
+
+TEST_F(ModelActionTest, WhileTheDeviceIsBeingRatedTheSpineWaitsForTheRating) {
+    // A run over 10 game seconds at 30 frames a second rates the device weak.
+    platform::TemporaryFolder folder;
+    saveFolder = folder.Path();
+    NewWorld();
+    LoadScene(kDogStreet + R"(
+- {name: Benchmark, DeviceBenchmarker: {}}
+- {name: Boot, StateMachine: {states: {Rating: {do: [RunBenchmark: {}], then: Play}, Play: {}}}}
+)" + PlainDog("Dog", {}, R"({variables: {Model: object},
+            states: {Changing: {do: [SpawnDog: {AnimatorInstance: {var: Model}, DogProxy: {SerializedData: [husky]}}]}}})"));
+    for (int frame = 0; frame < 5; ++frame) World::Current().RunFrame(1 / 30.0);
+    const Ref<SpineSway> sway = Model()->Get<SpineSway>();
+    ASSERT_TRUE(sway);
+    EXPECT_FALSE(DeviceBenchmarker::Instance->Benchmarked);
+    EXPECT_TRUE(sway->IsEnabled()) << "the device is not weak until it has been rated so";
+
+    for (int frame = 0; frame < 400 && !DeviceBenchmarker::Instance->Benchmarked; ++frame)
+        World::Current().RunFrame(1 / 30.0);
+    ASSERT_TRUE(DeviceBenchmarker::Instance->Benchmarked);
+    ASSERT_FALSE(StaticContext::IsPowerfulDevice());
+    RunSteps(2);
+    EXPECT_FALSE(sway->IsEnabled());
 }
 
 // A dog standing on a slope, and what its fitter does with it.
