@@ -46,7 +46,11 @@ TEST_F(JumpControllerTest, ALandingIsHeardOnceUnlessAnObstacleEndsTheJump) {
         StartOnStreet();
         ASSERT_TRUE(RunPast(3));
         int landings = 0;
-        jumps->OnLandListeners.Add(runner, [&] { ++landings; });
+        // The model's animator uses the trigger up as it lands, so it is looked at as the landing is heard.
+        jumps->OnLandListeners.Add(runner, [&] {
+            ++landings;
+            EXPECT_TRUE(IsSet("Land"));
+        });
         Tap();
         ASSERT_TRUE(jumps->isJumped());
         RunSeconds(0.4);
@@ -58,7 +62,9 @@ TEST_F(JumpControllerTest, ALandingIsHeardOnceUnlessAnObstacleEndsTheJump) {
         if (hit) player->OnObstacle();
         RunSeconds(1.5);
         EXPECT_EQ(landings, hit ? 0 : 1);
-        EXPECT_EQ(IsSet("Land"), !hit);
+        if (hit) {
+            EXPECT_FALSE(IsSet("Land"));
+        }
         EXPECT_FALSE(jumps->isJumped());
     }
 }

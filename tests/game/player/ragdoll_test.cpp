@@ -16,10 +16,16 @@ TEST_F(RagdollTest, AModelStartsWithItsBonesLeftToTheAnimator) {
     StartOnStreet();
     const RagdollController& ragdoll = *runner->Get<RagdollController>();
     EXPECT_FALSE(ragdoll.ConvertedToRagdoll());
-    ASSERT_EQ(ragdoll.Rigidbodies().size(), 1u);
+    // The dog's hips, chest, head and the two bones of each limb.
+    ASSERT_EQ(ragdoll.Rigidbodies().size(), 11u);
+    for (const Ref<RigidBody>& bone : ragdoll.Rigidbodies()) {
+        EXPECT_TRUE(bone->IsKinematic()) << bone->Object().Name();
+        for (const Ref<Collider>& collider : bone->Object().GetAll<Collider>()) {
+            EXPECT_FALSE(collider->IsEnabled()) << bone->Object().Name();
+        }
+    }
     const RigidBody& hips = *ragdoll.Rigidbodies()[0];
-    EXPECT_TRUE(hips.IsKinematic());
-    EXPECT_FALSE(hips.Sibling<Collider>()->IsEnabled());
+    EXPECT_EQ(hips.Object().Name(), "Hips");
     EXPECT_EQ(RagdollBody(), Ref<SceneObject>(hips.Object()));
 }
 
@@ -49,7 +55,7 @@ TEST_F(RagdollTest, ARagdollDeathThrowsTheBonesOnOnceAndLeavesTheBodyWhereItIs) 
     RunSeconds(2);
     EXPECT_THAT(Position(), IsNear(diedAt));
     EXPECT_GT(hips.Object().Position().x, diedAt.x + 1);
-    EXPECT_NEAR(hips.Object().Position().y, 0.3f, 0.05f);  // lying on the street
+    EXPECT_NEAR(hips.Object().Position().y, 0.16f, 0.05f);  // lying on the street, on its pelvis
 }
 
 TEST_F(RagdollTest, ARunnerKilledAtRestCollapsesWhereItStands) {
@@ -57,8 +63,14 @@ TEST_F(RagdollTest, ARunnerKilledAtRestCollapsesWhereItStands) {
     player->IsDead = true;  // so that the runner stays put, as after a death
     runner->Get<RagdollController>()->ConvertToRagdoll(0);
     RunSeconds(2);
-    // The hips, a capsule 1.2 long whose lower end hung 0.1 above the street, drop onto it.
-    EXPECT_THAT(RagdollBody()->Position(), IsNear({0, 0.6f, 0}, 0.01f));
+    // The dog, whose hips stood 0.56 above its feet, folds up and lies on the street within a body's length.
+    for (const Ref<RigidBody>& bone : runner->Get<RagdollController>()->Rigidbodies()) {
+        const Vec3 at = bone->Object().Position();
+        EXPECT_LT(at.y, 0.25f) << bone->Object().Name();
+        EXPECT_GT(at.y, 0.02f) << bone->Object().Name() << " sank into the street";
+        EXPECT_LT(Length(Vec3{at.x, 0, at.z}), 1.2f) << bone->Object().Name();
+    }
+    EXPECT_LT(Length(RagdollBody()->Position() - Vec3{0, 0.16f, 0}), 0.6f);
 }
 
 TEST_F(RagdollTest, OnlyTheRunnersRagdollIsPublishedAndFollowed) {
