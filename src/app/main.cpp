@@ -1,5 +1,6 @@
 // zoomies: the game, in a window.
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 #include <random>
 
@@ -10,6 +11,18 @@
 #include "engine/content/content.h"
 
 namespace {
+
+// Once a second, where the runner is, as in playtest's trace: the verbose log then shows how a run went.
+void RecordPose(app::Game& game) {
+    for (const engine::Ref<engine::Component>& component :
+         game.World().Stage().GetAllBelow<engine::Component>()) {
+        if (!game.Types().IsA(*component, "Player")) continue;
+        const engine::Vec3 at = component->Object().Position();
+        engine::Record(engine::EntryKind::Pose, component->Object().Name(),
+                       engine::Text(at.x, ' ', at.y, ' ', at.z));
+        return;
+    }
+}
 
 void Play(const app::GameOptions& options, const std::string& scene) {
     // First, so that nothing else is said or touched on a machine that cannot show the game.
@@ -22,7 +35,9 @@ void Play(const app::GameOptions& options, const std::string& scene) {
 
     while (const auto seconds =
                display.AwaitFrame(engine::Time().TargetFrameRate(), app::Display::Input::Deliver)) {
+        const double before = engine::Time().RealNow();
         game.World().RunFrame(*seconds);
+        if (std::floor(engine::Time().RealNow()) > std::floor(before)) RecordPose(game);
         display.Show();
     }
 }

@@ -4,9 +4,14 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -20,6 +25,27 @@ std::vector<int16_t> SamplesOf(const AudioClip& clip) {
         return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
     });
     return whole;
+}
+
+// In the shape of ALSA's error handler: file, line, routine, error and a format with its arguments.
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// Where there is no sound card, OpenAL and the ALSA library beneath it print a dozen lines of complaint; the
+// log's one warning says all that the player needs. A log level that the user has set stands. ALSA is reached
+// only if it is there at run time, as OpenAL itself reaches it.
+void QuietTheLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            using SetHandler = int (*)(Handler);
+            // The library stays loaded, for OpenAL to use, and the handler with it.
+            if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+                set(IgnoreAlsa);
+            }
+        }
+    });
 }
 
 }  // namespace
@@ -55,12 +81,18 @@ struct OpenAlOutput::Device {
 };
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenDefault() {
+    QuietTheLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     std::unique_ptr<Device> opened = device ? Device::Open(device, false) : nullptr;
-    return opened ? std::unique_ptr<OpenAlOutput>(new OpenAlOutput(std::move(opened))) : nullptr;
+    if (!opened) {
+        LogWarning("There is no sound device; the game plays on in silence.");
+        return nullptr;
+    }
+    return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(std::move(opened)));
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback() {
+    QuietTheLibraries();
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     std::unique_ptr<Device> opened = device ? Device::Open(device, true) : nullptr;
     if (!opened) throw std::runtime_error("OpenAL could not open its loopback device");

@@ -12,7 +12,7 @@ namespace engine {
 
 class OpenAlOutput final : public SoundOutput {
 public:
-    // Null where there is no sound card.
+    // Null, with a warning in the log, where there is no sound card.
     static std::unique_ptr<OpenAlOutput> OpenDefault();
     // Mixes at kSampleRate in stereo, and only as far as Render is asked to.
     static std::unique_ptr<OpenAlOutput> OpenLoopback();
