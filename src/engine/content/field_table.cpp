@@ -1,5 +1,8 @@
 #include "engine/content/field_table.h"
 
+#include <memory>
+#include <stdexcept>
+
 #include "engine/content/content.h"
 
 namespace engine {
@@ -40,7 +43,7 @@ std::vector<std::string_view> FieldTable::ShownNames() const {
     return Names(&Row::show);
 }
 
-std::function<void()> FieldTable::Bind(const Node& name, const Node& argument, Reader& reader) const {
+BoundOperation FieldTable::Bind(const Node& name, const Node& argument, Reader& reader) const {
     const Row* row = Find(name.Scalar(), &Row::bind);
     if (!row) name.FailUnknown("operation", Names(&Row::bind));
     try {
@@ -51,18 +54,47 @@ std::function<void()> FieldTable::Bind(const Node& name, const Node& argument, R
     }
 }
 
+namespace {
+
+// `Type.Operation` or `Operation`: the type's name, empty for the object itself, and the operation's name.
+std::pair<std::string, Node> SplitCallName(const Node& name) {
+    const std::vector<std::string_view> parts = Split(name.Scalar(), '.');
+    if (parts.size() > 2) name.FailExpecting("Operation or Type.Operation");
+    const std::string type(parts.size() == 2 ? parts[0] : "");
+    return {type, Node::MakeScalar(name.Where(), std::string(parts.back()))};
+}
+
+}  // namespace
+
 void Codec<Call>::Read(Call& call, const Node& node, Reader& reader) {
     node.AllowKeys({"on", "call", "with"});
     SceneObject& object = reader.FindObject(node["on"] ? node["on"] : Node::MakeScalar(node.Where(), "."));
     const Node name = node.Require("call");
-    const std::vector<std::string_view> parts = Split(name.Scalar(), '.');
-    if (parts.size() > 2) name.FailExpecting("Operation or Type.Operation");
+    const auto [type, operation] = SplitCallName(name);
 
     ContentObject* target = &object;
-    if (parts.size() == 2) target = FindComponent(object, parts[0]);
-    if (!target) name.Fail(Text("expected \"", object.Path(), "\" to have a ", parts[0]));
-    const Node operation = Node::MakeScalar(name.Where(), std::string(parts.back()));
-    call = {target, FieldTable(*target).Bind(operation, node["with"], reader)};
+    if (!type.empty()) target = FindComponent(object, type);
+    if (!target) name.Fail(Text("expected \"", object.Path(), "\" to have a ", type));
+    call = {target,
+            [target, run = FieldTable(*target).Bind(operation, node["with"], reader)] { run(*target); }};
+}
+
+// Checked against a new object of the type named, or for the object itself against the one being read.
+DeferredCall DeferredCall::Read(const Node& name, const Node& argument, Reader& reader) {
+    auto [type, operation] = SplitCallName(name);
+    if (type.empty()) {
+        SceneObject& object = reader.FindObject(Node::MakeScalar(name.Where(), "."));
+        return {"", FieldTable(object).Bind(operation, argument, reader)};
+    }
+    const auto sample = reader.Types().Create<Component>(Node::MakeScalar(name.Where(), type), "component");
+    return {std::move(type), FieldTable(*sample).Bind(operation, argument, reader)};
+}
+
+void DeferredCall::operator()(SceneObject& object) const {
+    ContentObject* target = &object;
+    if (!type.empty()) target = FindComponent(object, type);
+    if (!target) throw std::runtime_error(Text("expected \"", object.Path(), "\" to have a ", type));
+    operation(*target);
 }
 
 void Codec<Listeners>::Read(Listeners& listeners, const Node& node, Reader& reader) {

@@ -20,6 +20,9 @@
 
 namespace engine {
 
+// An operation that content named, with its argument, for the object that it is given.
+using BoundOperation = std::function<void(ContentObject&)>;
+
 // A table points into the object that filled it, and is made for the moment. Names are not copied.
 class FieldTable {
 public:
@@ -63,21 +66,19 @@ public:
 
     // Content may call it, from a listener list, a machine or an animation event.
     template <class Self, class Class, class Result>
-    void Operation(std::string_view name, Self* self, Result (Class::*method)()) {
-        rows_.push_back({.name = name, .bind = [=](const Node& argument, Reader&) -> std::function<void()> {
+    void Operation(std::string_view name, Self*, Result (Class::*method)()) {
+        rows_.push_back({.name = name, .bind = [=](const Node& argument, Reader&) -> BoundOperation {
                              if (argument) argument.FailExpecting("no argument");
-                             return [=] { (self->*method)(); };
+                             return [=](ContentObject& self) { (static_cast<Self&>(self).*method)(); };
                          }});
     }
 
     template <class Self, class Class, class Result, class Argument>
-    void Operation(std::string_view name, Self* self, Result (Class::*method)(Argument)) {
-        rows_.push_back(
-            {.name = name, .bind = [=](const Node& argument, Reader& reader) -> std::function<void()> {
-                 return [=, value = ReadAs<std::decay_t<Argument>>(argument, reader)] {
-                     (self->*method)(value);
-                 };
-             }});
+    void Operation(std::string_view name, Self*, Result (Class::*method)(Argument)) {
+        rows_.push_back({.name = name, .bind = [=](const Node& argument, Reader& reader) -> BoundOperation {
+                             return [=, value = ReadAs<std::decay_t<Argument>>(argument, reader)](
+                                        ContentObject& self) { (static_cast<Self&>(self).*method)(value); };
+                         }});
     }
 
     // --- For those who use a table
@@ -87,8 +88,8 @@ public:
     // Nothing when there is no such name.
     std::optional<Shown> Show(std::string_view name) const;
     std::vector<std::string_view> ShownNames() const;
-    // The operation, ready to run for as long as the described object lives.
-    std::function<void()> Bind(const Node& name, const Node& argument, Reader& reader) const;
+    // The operation with its argument read, to run on the described object or on any other of its class.
+    BoundOperation Bind(const Node& name, const Node& argument, Reader& reader) const;
 
     // A field's address, for animating it; null unless there is one of that name and type.
     template <class T>
@@ -107,7 +108,7 @@ private:
         bool required = false;
         std::function<void(const Node&, Reader&)> read;
         std::function<Shown()> show;
-        std::function<std::function<void()>(const Node&, Reader&)> bind;
+        std::function<BoundOperation(const Node&, Reader&)> bind;
     };
 
     // Among the rows that have that ability.
@@ -143,6 +144,19 @@ struct Call {
 template <>
 struct Codec<Call> {
     static void Read(Call& call, const Node& node, Reader& reader);
+};
+
+// A call whose object is known only when it runs, such as the one that a machine's variable holds at that
+// moment: `Type.Operation` runs on the object's first component of that type, `Operation` on the object
+// itself. The type, the operation and the argument are checked as it is read.
+struct DeferredCall {
+    std::string type;  // empty for the object itself
+    BoundOperation operation;
+
+    // `name` is `call`, and `argument` is `with`.
+    static DeferredCall Read(const Node& name, const Node& argument, Reader& reader);
+    // Throws when the object has no component of the type.
+    void operator()(SceneObject& object) const;
 };
 
 // A list of calls.

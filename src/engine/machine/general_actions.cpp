@@ -215,12 +215,20 @@ class GetPose final : public Action {
     Variable<Quat> rotation_;
 };
 
-// Written as one item of a listener list.
+// Written as one item of a listener list, except that `on` may also name a variable: the call then goes to
+// the object that the variable holds at that moment, and an empty one is skipped.
 class Call final : public Action {
     void Describe(FieldTable& table) override {
-        table.Field("on", on_);
+        table.Custom("on", [this](const Node& on, Reader& reader) {
+            if (BoundName(on)) return Codec<ObjectVariable>::Read(variable_, on, reader);
+            on_ = on;
+        });
         table.Field("with", with_);
         table.Custom("call", [this](const Node& name, Reader& reader) {
+            if (variable_.IsBound()) {
+                deferred_ = DeferredCall::Read(name, with_, reader);
+                return;
+            }
             const auto key = [&name](const char* text) { return Node::MakeScalar(name.Where(), text); };
             Node written = Node().With(key("call"), name);
             if (on_) written = written.With(key("on"), on_);
@@ -229,16 +237,22 @@ class Call final : public Action {
         });
     }
     void OnLoaded() override {
-        if (!call_.operation) throw ContentError("expected a value for \"call\"");
+        if (!call_.operation && !deferred_.operation) throw ContentError("expected a value for \"call\"");
     }
 
     void OnEnter() override {
-        call_();
+        if (!variable_.IsBound()) {
+            call_();
+        } else if (const Ref<SceneObject> object = variable_.Get()) {
+            deferred_(*object);
+        }
         Finish();
     }
 
     Node on_, with_;
+    ObjectVariable variable_;
     engine::Call call_;
+    DeferredCall deferred_;
 };
 
 }  // namespace engine::actions

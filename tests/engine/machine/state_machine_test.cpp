@@ -152,6 +152,40 @@ states:
     EXPECT_FALSE(Variable<float>::Find(GlobalVariables(), "LevelLabel"));
 }
 
+TEST_F(StateMachineTest, ACallOnAVariableGoesToTheObjectThatItHoldsThenAndSkipsAnEmptyOne) {
+    LoadScene(R"(
+- {name: Red, StateMachine: {states: {Off: {on: {Light: On}}, On: }}}
+- {name: Blue, StateMachine: {states: {Off: {on: {Light: On}}, On: }}}
+- name: Switch
+  StateMachine:
+    variables: {Lamp: object}
+    states:
+      Idle: {on: {Press: Pressed}}
+      Pressed:
+        do:
+          - Call: {on: {var: Lamp}, call: StateMachine.SendEvent, with: Light}
+          - Call: {on: {var: Lamp}, call: SetLocalPosition, with: [0, 2, 0]}
+        then: Idle)");
+    StateMachine& button = Find<StateMachine>("Switch");
+    const auto press = [&] {
+        button.SendEvent("Press");
+        RunFrames(1);
+        EXPECT_EQ(button.ActiveStateName(), "Idle");
+    };
+    press();
+
+    button.Local<Ref<SceneObject>>("Lamp").Set(&Find("Red"));
+    press();
+    EXPECT_EQ(Find<StateMachine>("Red").ActiveStateName(), "On");
+    EXPECT_THAT(Find("Red").Position(), IsNear({0, 2, 0}));
+    EXPECT_EQ(Find<StateMachine>("Blue").ActiveStateName(), "Off");
+
+    button.Local<Ref<SceneObject>>("Lamp").Set(&Find("Blue"));
+    press();
+    EXPECT_EQ(Find<StateMachine>("Blue").ActiveStateName(), "On");
+    EXPECT_THAT(Find("Blue").Position(), IsNear({0, 2, 0}));
+}
+
 TEST_F(StateMachineTest, ARealTimeWaitRunsThroughAPause) {
     StateMachine& machine = Load(
         "{states: {A: {do: [Wait: {seconds: 1, realTime: true}], then: B}, B: {do: [Wait: 1], then: A}}}");
@@ -184,6 +218,12 @@ TEST_F(StateMachineTest, RefusesBadMachinesWithTheirPlace) {
         {"{do: [Send: {event: Revive, to: M}]}", "unknown event \"Revive\""},
         {"{on: {Go: Nowhere}}", "unknown state \"Nowhere\"; expected one of: A"},
         {"{then: Nowhere}", "unknown state \"Nowhere\""},
+        {"{do: [Call: {on: {var: Count}, call: SetActive, with: false}]}", "\"Count\" is of the type int"},
+        {"{do: [Call: {on: {var: Thing}, call: Lamp.SetActive, with: false}]}", "unknown component \"Lamp\""},
+        {"{do: [Call: {on: {var: Thing}, call: Animator.Dance}]}", "unknown operation \"Dance\""},
+        {"{do: [Call: {on: {var: Thing}, call: Animator.SetTrue, with: [1]}]}",
+         "expected a parameter's name"},
+        {"{do: [Call: {on: {var: Thing}, call: SetActive, with: lamp}]}", "expected true or false"},
     };
     for (const auto& [state, problem] : cases) {
         AddFile("machines/bad.yaml", "variables: {Count: int, Thing: object}\nstates:\n  A: " + state);

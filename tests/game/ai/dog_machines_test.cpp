@@ -19,8 +19,8 @@ protected:
     }
 };
 
-TEST_F(DogMachineTest, TheChainedDogIsTiedByTheNeckBarksAndLungesAsFarAsItsRopeGoes) {
-    LoadScene(kDogStreet + R"(
+// A dog on a rope from a stake, with the runner far off.
+constexpr const char* kChainedDog = R"(
 - {name: Runner, at: [20, 0, 0]}
 - name: Stake
   at: [0, 0.6, 2]
@@ -33,8 +33,10 @@ TEST_F(DogMachineTest, TheChainedDogIsTiedByTheNeckBarksAndLungesAsFarAsItsRopeG
   at: [0, 0, 1]
   turn: [0, 90, 0]
   StateMachine: {with: {Target: Runner, Model: Model, Pin: Stake/End, MovePosition: [2.5, 0, 0]}}
-  set: {Model.DogChainTransform: {Neck: Neck}}
-)");
+)";
+
+TEST_F(DogMachineTest, TheChainedDogIsTiedByTheNeckBarksAndLungesAsFarAsItsRopeGoes) {
+    LoadScene(kDogStreet + kChainedDog);
     RunFrames(2);
     EXPECT_EQ(Machine("Chained").ActiveStateName(), "Watching");
     EXPECT_EQ(Find<RopePin>("Stake/End").follow.Pointer(), &Find("Chained/Model/Neck"));
@@ -66,6 +68,37 @@ TEST_F(DogMachineTest, AWaitingDogPutsOnTheUnlockedModelWhenTheDogsChange) {
     EXPECT_EQ(Model("Rex")->Name(), "Husky");
     EXPECT_EQ(Model("Rex")->Parent().Pointer(), &Find("Rex"));
     EXPECT_EQ(Machine("Rex").ActiveStateName(), "Waiting");
+}
+
+// Its machine's calls go to the model that it has put on, not to the one that it was placed with.
+TEST_F(DogMachineTest, ADogThatHasChangedItsModelRunsOnTheNewOneWhenItChases) {
+    LoadScene(kDogStreet + R"(
+- {name: Runner, at: [20, 0, 0]}
+- {use: dog, name: Rex, at: [-3, 0, 0], turn: [0, 90, 0]}
+)");
+    RunFrames(1);
+    Machine("Rex").Local<Ref<Template>>("UnlockedDog").Set(Use<Content>().Load<Template>("husky"));
+    Machine("Rex").SendEvent("DogsChanged");
+    RunFrames(1);
+    ASSERT_EQ(Model("Rex")->Name(), "Husky");
+
+    Machine("Rex").SendEvent("ChasePlayer");
+    EXPECT_EQ(Machine("Rex").ActiveStateName(), "Chasing");
+    EXPECT_TRUE(Find<Animator>("Rex/Husky").GetBool("isRunning"));
+}
+
+TEST_F(DogMachineTest, AChainedDogThatChangesItsModelIsTiedByTheNewNeckAndLungesOnIt) {
+    LoadScene(kDogStreet + kChainedDog);
+    RunFrames(2);
+    Machine("Chained").Local<Ref<Template>>("UnlockedDog").Set(Use<Content>().Load<Template>("husky"));
+    Machine("Chained").SendEvent("DogsChanged");
+    RunFrames(2);
+    EXPECT_EQ(Machine("Chained").ActiveStateName(), "Watching");
+    EXPECT_EQ(Find<RopePin>("Stake/End").follow.Pointer(), &Find("Chained/Husky/Neck"));
+    EXPECT_TRUE(Find<Animator>("Chained/Husky").GetBool("isBarking"));
+
+    Machine("Chained").SendEvent("ChasePlayer");
+    EXPECT_TRUE(Find<Animator>("Chained/Husky").GetBool("isRunning"));
 }
 
 }  // namespace

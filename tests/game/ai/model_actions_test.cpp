@@ -156,7 +156,7 @@ TEST_F(ModelActionTest, TheRopeIsPinnedToTheNeckOfTheModel) {
               PlainDog("Dog", {}, R"({variables: {Model: {object: Model}, Pin: {object: Stake/End}},
         states: {Tied: {do: [PinRopeToDogsNeck: {Instance: {var: Model}, Pin: {var: Pin}}]}}})") +
               R"(  children:
-    - {use: sheepdog, name: Model, DogChainTransform: {Neck: Neck}}
+    - {use: sheepdog, name: Model}
 - name: Stake
   at: [-2, 0.5, 0]
   Line: {}
