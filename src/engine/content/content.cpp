@@ -1,14 +1,27 @@
 #include "engine/content/content.h"
 
+#include <span>
+
+#include "engine/content/field_table.h"
 #include "engine/content/library.h"
 #include "engine/content/template.h"
 
 namespace engine {
 namespace {
 
+// Enough to keep a frame short, few enough that a level loads over several frames.
+constexpr size_t kComponentsReadPerFrame = 64;
+
 struct UnreadComponent {
     Component& component;
     const Node& fields;
+};
+
+// data/build.yaml: the scenes by their place in the build.
+struct BuildSettings final : Asset {
+    std::vector<std::string> scenes;
+
+    void Describe(FieldTable& table) override { table.Required("scenes", scenes); }
 };
 
 void ApplyProperties(SceneObject& object, const Blueprint& blueprint, const Pose& pose) {
@@ -43,7 +56,27 @@ std::string Fingerprint(const Node& node) {
     return text + ';';
 }
 
+void ReadFields(std::span<const UnreadComponent> unread, Reader::Checks& checks) {
+    for (const auto& [component, fields] : unread) {
+        Reader(component, &component.Object(), checks).ReadObject(component, fields);
+    }
+}
+
 }  // namespace
+
+// A load's building: the blueprint, then every object and component, then their fields a share at a time,
+// then the checks. Each is a step of its own.
+struct SceneLoad::Build {
+    Blueprint blueprint;
+    std::unique_ptr<SceneObject> stage = SceneObject::MakeStage();
+    std::vector<UnreadComponent> unread;
+    size_t read = 0;
+    Reader::Checks checks;
+    int steps = 0;
+    bool built = false;
+};
+
+SceneLoad::~SceneLoad() = default;
 
 std::unique_ptr<SceneObject> Content::BuildScene(std::string_view name) {
     std::unique_ptr<SceneObject> stage = SceneObject::MakeStage();
@@ -53,6 +86,67 @@ std::unique_ptr<SceneObject> Content::BuildScene(std::string_view name) {
 
 void Content::LoadScene(std::string_view name) {
     World::Current().ReplaceScene(std::string(name), BuildScene(name));
+}
+
+std::unique_ptr<SceneLoad> Content::StartLoading(std::string_view name) {
+    auto load = std::make_unique<SceneLoad>();
+    load->name_ = name;
+    load->build_ = std::make_unique<SceneLoad::Build>();
+    loads_.emplace_back(*load);
+    return load;
+}
+
+std::string Content::SceneAt(int buildIndex) {
+    const std::vector<std::string>& scenes = Load<BuildSettings>("build").scenes;
+    if (buildIndex < 0 || buildIndex >= std::ssize(scenes)) {
+        throw std::out_of_range(Text("the build has no scene ", buildIndex));
+    }
+    return scenes[static_cast<size_t>(buildIndex)];
+}
+
+void Content::Run(Phase phase) {
+    if (phase != Phase::Loading) return;
+    // By index: a scene that wakes may start another load.
+    for (size_t i = 0; i < loads_.size(); ++i) {
+        const Ref<SceneLoad> load = loads_[i];
+        if (!load || !load->build_) continue;
+        if (!load->build_->built) {
+            try {
+                Advance(*load);
+            } catch (const ContentError& error) {
+                LogError("The scene \"", load->name_, "\" cannot be loaded: ", error.what());
+                load->build_.reset();
+            }
+        } else if (load->allowSceneActivation) {
+            // The load may be gone with the old scene, so it is told first.
+            std::unique_ptr<SceneObject> stage = std::move(load->build_->stage);
+            std::string name = load->name_;
+            load->build_.reset();
+            load->progress_ = 1;
+            load->done_ = true;
+            World::Current().ReplaceScene(std::move(name), std::move(stage));
+        }
+    }
+    std::erase_if(loads_, [](const Ref<SceneLoad>& load) { return !load || !load->build_; });
+}
+
+void Content::Advance(SceneLoad& load) {
+    SceneLoad::Build& build = *load.build_;
+    if (build.steps == 0) {
+        build.blueprint = Blueprint::OfScene(library_, Node::MakeScalar({}, load.name_));
+        CreateParts(*build.stage, build.blueprint, types_, build.unread);
+    } else if (build.read < build.unread.size()) {
+        const size_t count = std::min(kComponentsReadPerFrame, build.unread.size() - build.read);
+        ReadFields(std::span(build.unread).subspan(build.read, count), build.checks);
+        build.read += count;
+    } else {
+        build.checks.Run();
+        build.built = true;
+    }
+    ++build.steps;
+    const size_t readingSteps = (build.unread.size() + kComponentsReadPerFrame - 1) / kComponentsReadPerFrame;
+    load.progress_ =
+        SceneLoad::kBuiltProgress * static_cast<float>(build.steps) / static_cast<float>(readingSteps + 2);
 }
 
 std::unique_ptr<SceneObject> Content::Build(const Blueprint& blueprint, const Pose& pose) {
@@ -67,9 +161,7 @@ void Content::Populate(SceneObject& root, const Blueprint& blueprint) {
     std::vector<UnreadComponent> unread;
     CreateParts(root, blueprint, types_, unread);
     Reader::Checks checks;
-    for (const auto& [component, fields] : unread) {
-        Reader(component, &component.Object(), checks).ReadObject(component, fields);
-    }
+    ReadFields(unread, checks);
     checks.Run();
 }
 

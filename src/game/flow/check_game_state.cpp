@@ -1,6 +1,7 @@
 #include "game/flow/check_game_state.h"
 
 #include "engine/content/field_table.h"
+#include "game/foundation/progressor.h"
 #include "game/level/trigger.h"
 #include "game/player/player.h"
 
@@ -15,6 +16,7 @@ void CheckGameState::OnEnter() {
     if (std::exchange(initialized, true)) return;
     player = Character->Get<Player>();
     trigger = EscapeTrigger->Get<Trigger>();
+    progressor = Progressbar.Get().As<ZTUI::Progressor>();
     initialCharacterPosition = Character->Position().x;
     targetPos = EscapeTrigger->Position().x;
     AIMovementPoint.Set(EscapeTrigger->Position() + moveOffset);
@@ -26,9 +28,11 @@ void CheckGameState::OnFrame() {
     } else if (trigger->isTriggered()) {
         Send(PlayerEscapedEvent);
     }
+    if (progressor) progressor->SetValue(Progress(), true);
 }
 
 float CheckGameState::Progress() const {
+    // An exit at the start has been reached.
     const float length = targetPos - initialCharacterPosition;
     return length == 0 ? 1 : (player->Object().Position().x - initialCharacterPosition) / length;
 }
@@ -39,6 +43,7 @@ void CheckGameState::Describe(FieldTable& table) {
     table.Field("AIMovementPoint", AIMovementPoint);
     table.Required("PlayerDeadEvent", PlayerDeadEvent);
     table.Required("PlayerEscapedEvent", PlayerEscapedEvent);
+    table.Field("Progressbar", Progressbar);
 }
 
 }  // namespace game

@@ -8,6 +8,9 @@ namespace game {
 
 class Player;
 class Trigger;
+namespace ZTUI {
+class Progressor;
+}
 
 // It keeps the runner, the exit and the starting point of its first entry, so it belongs in a machine of the
 // level's own scene.
@@ -27,10 +30,12 @@ private:
     Variable<Vec3> AIMovementPoint;  // written: where the chasing dogs head
     MachineEvent PlayerDeadEvent;
     MachineEvent PlayerEscapedEvent;
+    Variable<Ref<ContentObject>> Progressbar;  // a progress bar, if it holds one
 
     Ref<Player> player;
     Ref<Trigger> trigger;
     bool initialized = false;
+    Ref<ZTUI::Progressor> progressor;
     float initialCharacterPosition = 0;  // along x, like targetPos
     float targetPos = 0;
 };

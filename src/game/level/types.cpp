@@ -25,7 +25,7 @@ void RegisterLevelTypes(TypeRegistry& types) {
 
     // Triggers that tell the level of its arrival
     types.Add<AttentionSignTrigger, BrodcastEventTriggger, EventListTrigger, StateMachineTrigger>();
-    types.Add<AnimatorTrigger, ArrowTrigger, CameraTrigger>();
+    types.Add<AnimatorTrigger, ArrowTrigger, BossLevelTrigger, CameraTrigger>();
 }
 
 }  // namespace game

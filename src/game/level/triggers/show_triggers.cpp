@@ -1,6 +1,7 @@
 #include "game/level/triggers/show_triggers.h"
 
 #include "engine/content/field_table.h"
+#include "game/foundation/ui_manager.h"
 
 namespace game {
 
@@ -77,6 +78,13 @@ void ArrowTrigger::Describe(FieldTable& table) {
     Trigger::Describe(table);
     table.Required("oldArrow", oldArrow);
     table.Required("newArrow", newArrow);
+}
+
+// --- BossLevelTrigger
+
+void BossLevelTrigger::OnTrigger(SceneObject& entrant) {
+    if (!Admit(entrant) || !UIManager::Instance) return;
+    UIManager::Instance->GetView(View::Game)->Object().Get<engine::Animator>()->SetTrigger("BossLevel");
 }
 
 // --- CameraTrigger

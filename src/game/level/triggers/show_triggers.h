@@ -45,6 +45,12 @@ private:
     Ref<SceneObject> newArrow;
 };
 
+// Shows the boss banner on the game view.
+class BossLevelTrigger final : public Trigger {
+public:
+    void OnTrigger(SceneObject& entrant) override;
+};
+
 // Switches to another camera, even when locked.
 class CameraTrigger final : public Trigger {
 public:
