@@ -47,7 +47,7 @@ void Play(const app::GameOptions& options, const std::string& scene) {
 int main(int argc, char** argv) {
     app::GameOptions options;
     options.seed = std::random_device()();
-    std::string scene = "course";
+    std::string scene = "boot";
     bool verbose = false;
 
     CLI::App arguments("Zoomies: the dog runs by itself. Click, tap or press the space bar to jump.",

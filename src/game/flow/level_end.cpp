@@ -95,10 +95,14 @@ void LevelSuccessView::OnX3() {
     NextX3Button->Get<Button>()->SetInteractable(false);
 }
 
+// The screen may already be gone, when the game ends while it shows.
 void LevelSuccessView::OnLeave() {
-    NextX3Button->Get<Button>()->onClick.Remove(this, &LevelSuccessView::OnX3);
+    if (NextX3Button) {
+        if (const Ref<Button> button = NextX3Button->Get<Button>())
+            button->onClick.Remove(this, &LevelSuccessView::OnX3);
+    }
     // The tripled payout hides the text itself, once its coins have flown.
-    if (!tripleCollected) FireTrigger(*LevelCompleteText, "Hide");
+    if (!tripleCollected && LevelCompleteText) FireTrigger(*LevelCompleteText, "Hide");
 }
 
 void LevelSuccessView::Describe(FieldTable& table) {

@@ -150,6 +150,17 @@ TEST_F(LevelEndTest, TheSuccessScreenFliesTheCoinsAfterTwoAndAHalfSecondsAndOffe
     EXPECT_EQ(Text("X3Label"), "+645");
 }
 
+TEST_F(LevelEndTest, TheSuccessScreenLetsGoQuietlyWhenItsButtonsAreAlreadyGone) {
+    // As when the game ends while the screen shows.
+    Escape(100, 4, 15);
+    Find("X3").Destroy();
+    Find("Complete").Destroy();
+    RunFrames(1);
+    Flow().SendEvent("NoThanks");
+    RunFrames(1);
+    EXPECT_EQ(State(), "Next");
+}
+
 TEST_F(LevelEndTest, TheTriplePayoutAfterAPaidVideoGivesTheRewardThreeTimesInAll) {
     struct Case {
         int coins;
