@@ -13,6 +13,7 @@
 #include "game/foundation/routine_extensions.h"
 #include "game/foundation/settings_manager.h"
 #include "game/foundation/simple_time_controller.h"
+#include "game/foundation/spline.h"
 #include "game/foundation/ui_invert_mask.h"
 #include "game/foundation/ui_manager.h"
 #include "game/foundation/upgrade_data.h"
@@ -32,6 +33,7 @@ void RegisterFoundationTypes(engine::TypeRegistry& types) {
     types.Add<SettingsManager, DeviceBenchmarker, RunBenchmark>();
     types.Add<RefreshUserMetaData>();
     types.Add<Math3d, ProjectileMotion, CenterPivot, RoutineExtensionHelper>();
+    types.Add<Spline>();
     types.Add<UIManager, UIAnimatable, LoadingPanel, UIInvertMasker, UIInvertMasked>();
     types.Add<ZTUI::Progressor, ZTUI::AnimatorProgressorTarget, ZTUI::ImageProgressorTarget>();
     types.Add<ZTUI::TextProgressorTarget>();

@@ -3,12 +3,23 @@
 #include "game/level/gift_box_manager.h"
 #include "game/level/player_level_helper.h"
 #include "game/level/revive_manager.h"
+#include "game/level/triggers/ball_roll_triggers.h"
+#include "game/level/triggers/balloon_triggers.h"
 #include "game/level/triggers/event_triggers.h"
 #include "game/level/triggers/force_trigger.h"
+#include "game/level/triggers/hammock_triggers.h"
+#include "game/level/triggers/hold_jump_triggers.h"
+#include "game/level/triggers/horse_jump_triggers.h"
+#include "game/level/triggers/module_triggers.h"
 #include "game/level/triggers/obsticle_trigger.h"
+#include "game/level/triggers/parachute_triggers.h"
+#include "game/level/triggers/pre_tramboline_triggers.h"
+#include "game/level/triggers/railing_triggers.h"
+#include "game/level/triggers/rope_triggers.h"
 #include "game/level/triggers/runner_triggers.h"
 #include "game/level/triggers/show_triggers.h"
 #include "game/level/triggers/tramboline_trigger.h"
+#include "game/level/triggers/wall_run_triggers.h"
 #include "game/level/waypoints.h"
 
 namespace game {
@@ -22,6 +33,16 @@ void RegisterLevelTypes(TypeRegistry& types) {
         .Add<BoostTrigger, DepthChangeTrigger, FallTrigger, ForceTrigger, InputTrigger, RagdollDeadTrigger>();
     types.Add<ObsticleSlideZoneTrigger, ObsticleTrigger, TrambolineTrigger, TurnBackTrigger>();
     types.Add<AITeleportTrigger>();
+
+    // Triggers that hand the runner to a ride
+    types.Add<HoldJumpTrigger, HorseJumpTrigger>();
+    types.Add<PreTrambolineTrigger, RailingTrigger>();
+    types.Add<ZiplineTrigger>();
+    types.Add<ParachuteTrigger>();
+    types.Add<VerticalRunTrigger, WallRunTrigger>();
+    types.Add<RopeTrigger>();
+    types.Add<HammockPlatformTrigger, SwingTrigger>();
+    types.Add<BalloonTrigger, BallRollTrigger>();
 
     // Triggers that tell the level of its arrival
     types.Add<AttentionSignTrigger, BrodcastEventTriggger, EventListTrigger, StateMachineTrigger>();

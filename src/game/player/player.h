@@ -22,6 +22,7 @@ class JumpController;
 class ModuleController;
 class ObsticleTrigger;
 class SceneObjectData;
+class Spline;
 
 // The runner's speeds and its movement command are metres per physics step. Times this, they are velocities.
 inline constexpr float kStepsPerSecond = 50;
@@ -77,6 +78,8 @@ public:
     void DisableObstacleEffect();
     void OnBoost();
     void ChangeDepth(float to, float speed);
+    // Begins a glide along the path, or ends it; the parachute opens once the runner passes the move point.
+    void OnParachute(bool start, Ref<SceneObject> parachute, Ref<Spline> path, Vec3 movePoint);
     void OnIvyEnded();
 
     // --- Death and revive. Both deaths answer whether the runner died just now.

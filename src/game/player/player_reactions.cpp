@@ -7,6 +7,7 @@
 #include "game/player/animator_parameters.h"
 #include "game/player/jump_controller.h"
 #include "game/player/module_controller.h"
+#include "game/player/modules/parachute_controller.h"
 #include "game/player/player.h"
 #include "game/player/ragdoll_controller.h"
 
@@ -174,6 +175,20 @@ Routine Player::DepthRoutine(float to, float speed) {
     Object().SetPosition(With(Object().Position(), {.z = to}));
 }
 
+void Player::OnParachute(bool start, Ref<SceneObject> parachute, Ref<Spline> path, Vec3 movePoint) {
+    if (IsDead) return;
+    if (start) {
+        IsFlying = true;
+        Sibling<ParachuteController>()->OnParachuteStarted(parachute, maxSpeed, path, movePoint);
+        VibrationController::Vibrate(VibrationType::ImpactLight);
+    } else {
+        _jumpController->OnParachuteEnd();
+        IsFlying = false;
+        VibrationController::Vibrate(VibrationType::ImpactLight);
+        Face(kRight);
+    }
+}
+
 void Player::OnIvyEnded() {
     if (IsDead) return;
     UsingIvy = false;
@@ -212,6 +227,8 @@ bool Player::TryToDie() {
 
 void Player::Revive(Vec3 revivePosition) {
     for (const Ref<ModuleController>& module : _modules) module->OnRevive();
+    // The glide is no module, and would fly the revived runner on.
+    Sibling<ParachuteController>()->OnRevive();
     Initialize();
     Object().SetPosition(revivePosition);
     Face(kRight);

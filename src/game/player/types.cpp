@@ -8,10 +8,22 @@
 #include "game/player/bone_trick_controller.h"
 #include "game/player/collider_controller.h"
 #include "game/player/jump_controller.h"
+#include "game/player/modules/ball_roll_controller.h"
+#include "game/player/modules/balloon_controller.h"
 #include "game/player/modules/corridor_controller.h"
+#include "game/player/modules/hammock_controller.h"
+#include "game/player/modules/hold_jump_controller.h"
+#include "game/player/modules/horse_jump_controller.h"
+#include "game/player/modules/parachute_controller.h"
+#include "game/player/modules/pre_tramboline_controller.h"
+#include "game/player/modules/railing_controller.h"
+#include "game/player/modules/rope_climb_controller.h"
 #include "game/player/modules/velocity_controller.h"
+#include "game/player/modules/wall_run_controller.h"
+#include "game/player/modules/zipline_controller.h"
 #include "game/player/player.h"
 #include "game/player/ragdoll_controller.h"
+#include "game/player/screen_space_wind_vfx.h"
 
 namespace game {
 
@@ -22,7 +34,14 @@ void RegisterPlayerTypes(TypeRegistry& types) {
     types.Add<OnAnimatorIKProxy>();
 
     // Modules
-    types.Add<ModuleController, CorridorController, VelocityController>();
+    types.Add<HoldJumpController, HorseJumpController>();
+    types.Add<ModuleController, CorridorController, VelocityController, ZiplineController>();
+    types.Add<PreTrambolineController, RailingController>();
+    types.Add<WallRunController>();
+    types.Add<RopeClimbController>();
+    types.Add<ParachuteController, ScreenSpaceWindVFX>();
+    types.Add<HammockController>();
+    types.Add<BalloonController, BallRollController>();
 }
 
 }  // namespace game

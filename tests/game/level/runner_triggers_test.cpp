@@ -207,7 +207,8 @@ TEST_F(RunnerTriggerTest, ATrampolineShowsItsRunUpOnlyWhenAskedTo) {
             Text("- {use: trampoline, at: [30, 0, 0], TrambolineTrigger: {trambolineTrigger: RunUp, "
                  "activePrejump: ",
                  activePrejump ? "true" : "false",
-                 "}}\n- {use: zone, name: RunUp, at: [26, 0, 0], WaypointTrigger: {}}"));
+                 "}}\n- {use: zone, name: RunUp, at: [26, 0, 0], "
+                 "PreTrambolineTrigger: {tramboline: Trampoline}}"));
         EXPECT_EQ(Find("RunUp").IsActive(), activePrejump);
     }
 }

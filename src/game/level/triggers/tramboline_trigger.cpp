@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/field_table.h"
+#include "game/level/triggers/pre_tramboline_triggers.h"
 #include "game/player/player.h"
 
 namespace game {

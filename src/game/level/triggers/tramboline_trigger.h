@@ -5,6 +5,8 @@
 
 namespace game {
 
+class PreTrambolineTrigger;
+
 class TrambolineTrigger final : public Trigger {
 public:
     void OnTrigger(SceneObject& entrant) override;
@@ -15,7 +17,7 @@ private:
 
     float jumpForce = 1;  // a factor of the runner's own bounce
     bool activePrejump = false;
-    Ref<Trigger> trambolineTrigger;  // the run-up zone before it, there only with activePrejump
+    Ref<PreTrambolineTrigger> trambolineTrigger;  // the run-up zone before it, there only with activePrejump
 };
 
 }  // namespace game
