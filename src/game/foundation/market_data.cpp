@@ -4,43 +4,33 @@
 
 namespace game {
 
-const AnimationDictionary& DalmatianTimelineAnimations::GetAnimations() {
+const AnimationDictionary& DogTimelineAnimationSet::Animations(std::string_view name,
+                                                               const Ref<AnimationClip>& own) {
     if (!animationDic) {
         AnimationDictionary& clips = animationDic.emplace();
         clips.Set("Jumping", Jumping);
         clips.Set("Diging", Diging);
         clips.Set("Walking", Walking);
         clips.Set("Start Go To Sleep", StartGoToSleep);
-        clips.Set("Eating", Eating);
+        clips.Set(std::string(name), own);
     }
     return *animationDic;
+}
+
+void DogTimelineAnimationSet::Describe(FieldTable& table) {
+    table.Field("Jumping", Jumping);
+    table.Field("Diging", Diging);
+    table.Field("Walking", Walking);
+    table.Field("StartGoToSleep", StartGoToSleep);
 }
 
 void DalmatianTimelineAnimations::Describe(FieldTable& table) {
-    table.Field("Jumping", Jumping);
-    table.Field("Diging", Diging);
-    table.Field("Walking", Walking);
-    table.Field("StartGoToSleep", StartGoToSleep);
+    DogTimelineAnimationSet::Describe(table);
     table.Field("Eating", Eating);
 }
 
-const AnimationDictionary& DancingTimelineAnimations::GetAnimations() {
-    if (!animationDic) {
-        AnimationDictionary& clips = animationDic.emplace();
-        clips.Set("Jumping", Jumping);
-        clips.Set("Diging", Diging);
-        clips.Set("Walking", Walking);
-        clips.Set("Start Go To Sleep", StartGoToSleep);
-        clips.Set("Dance", Dancing);
-    }
-    return *animationDic;
-}
-
 void DancingTimelineAnimations::Describe(FieldTable& table) {
-    table.Field("Jumping", Jumping);
-    table.Field("Diging", Diging);
-    table.Field("Walking", Walking);
-    table.Field("StartGoToSleep", StartGoToSleep);
+    DogTimelineAnimationSet::Describe(table);
     table.Field("Dancing", Dancing);
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/content/asset.h"
@@ -30,38 +31,40 @@ inline EnumNames NamesOf(MotionType) {
 // Clip name to clip, in the order in which the names were added.
 using AnimationDictionary = SerializedDictionary<std::string, Ref<AnimationClip>>;
 
-// A dog's five show-off clips. The dictionary of them is made on the first request and kept for the run.
+// A dog's five show-off clips: four that every kind has, and one of its own. The dictionary of them is made
+// on the first request and kept for the run.
 class DogTimelineAnimationSet {
 public:
     virtual ~DogTimelineAnimationSet() = default;
 
     virtual const AnimationDictionary& GetAnimations() = 0;
 
+    Ref<AnimationClip> Jumping;
+    Ref<AnimationClip> Diging;
+    Ref<AnimationClip> Walking;
+    Ref<AnimationClip> StartGoToSleep;
+
 protected:
+    // The dictionary, with the four shared clips and then the kind's own under `name`.
+    const AnimationDictionary& Animations(std::string_view name, const Ref<AnimationClip>& own);
+    void Describe(FieldTable& table);
+
     std::optional<AnimationDictionary> animationDic;
 };
 
 class DalmatianTimelineAnimations final : public DogTimelineAnimationSet {
 public:
-    const AnimationDictionary& GetAnimations() override;
+    const AnimationDictionary& GetAnimations() override { return Animations("Eating", Eating); }
     void Describe(FieldTable& table);
 
-    Ref<AnimationClip> Jumping;
-    Ref<AnimationClip> Diging;
-    Ref<AnimationClip> Walking;
-    Ref<AnimationClip> StartGoToSleep;
     Ref<AnimationClip> Eating;
 };
 
 class DancingTimelineAnimations final : public DogTimelineAnimationSet {
 public:
-    const AnimationDictionary& GetAnimations() override;
+    const AnimationDictionary& GetAnimations() override { return Animations("Dance", Dancing); }
     void Describe(FieldTable& table);
 
-    Ref<AnimationClip> Jumping;
-    Ref<AnimationClip> Diging;
-    Ref<AnimationClip> Walking;
-    Ref<AnimationClip> StartGoToSleep;
     Ref<AnimationClip> Dancing;
 };
 

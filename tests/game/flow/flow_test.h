@@ -11,26 +11,15 @@
 #include "platform/save/temporary_folder.h"
 #include "platform/storage.h"
 #include "support/runner_test.h"
+#include "support/view_names.h"
 
 namespace game {
 
 // The canvas with the twelve screens of a UIManager, each named after its field, as one entry of a scene:
 // "{name: Screen, ...}". `extra` adds components to the views it names; `more` adds objects beside them.
 inline std::string Screens(const std::map<std::string, std::string>& extra = {}, std::string_view more = "") {
-    static constexpr const char* kViews[] = {"GameView",
-                                             "FailView",
-                                             "MenuView",
-                                             "LevelSuccessView",
-                                             "CharacterMarketView",
-                                             "DogMarketView",
-                                             "DebugView",
-                                             "DogCareView",
-                                             "MissionView",
-                                             "LoadingView",
-                                             "BonusLevelMenuView",
-                                             "BonusLevelGameplayView"};
     std::string views, references;
-    for (const std::string name : kViews) {
+    for (const std::string name : kViewNames) {
         const auto own = extra.find(name);
         views += Text("{name: ", name, ", Rectangle: {anchor: Fill}, UIAnimatable: {}",
                       own == extra.end() ? "" : ", " + own->second, "}, ");

@@ -3,6 +3,7 @@
 #include "engine/content/field_table.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rectangle.h"
+#include "support/view_names.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -12,18 +13,6 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* kFields[] = {"GameView",
-                                   "FailView",
-                                   "MenuView",
-                                   "LevelSuccessView",
-                                   "CharacterMarketView",
-                                   "DogMarketView",
-                                   "DebugView",
-                                   "DogCareView",
-                                   "MissionView",
-                                   "LoadingView",
-                                   "BonusLevelMenuView",
-                                   "BonusLevelGameplayView"};
 constexpr const char* kNoCanvasGroup = "There is no canvas group";
 
 class ViewTest : public WorldTest {
@@ -42,7 +31,7 @@ protected:
     // for some of them.
     void LoadManager(const std::map<std::string, std::string>& fields) {
         std::string views, references;
-        for (const std::string name : kFields) {
+        for (const std::string name : kViewNames) {
             const auto own = fields.find(name);
             views +=
                 Text("    - {name: ", name, ", Rectangle: {anchor: Fill}, CanvasGroup: {}, UIAnimatable: {",
@@ -51,7 +40,7 @@ protected:
         }
         LoadScene(
             Text("- name: Screen\n  Canvas: {}\n  UIManager: {", references, "}\n  children:\n", views));
-        for (const std::string name : kFields) Watch(Find<UIAnimatable>(name), name);
+        for (const std::string name : kViewNames) Watch(Find<UIAnimatable>(name), name);
         RunFrames(1);
     }
 
@@ -101,7 +90,7 @@ TEST_F(ViewTest, ActivateViewShowsThatViewAndHidesTheShownOneWithItsAnimations) 
     RunSeconds(1);
     EXPECT_THAT(events, ElementsAre("MenuView hidden", "GameView shown"));
     int shown = 0;
-    for (const std::string name : kFields) shown += Find(name).IsActive();
+    for (const std::string name : kViewNames) shown += Find(name).IsActive();
     EXPECT_EQ(shown, 1);
 
     EXPECT_EQ(manager.GetView(View::Loading).Pointer(), &Find<UIAnimatable>("LoadingView"));

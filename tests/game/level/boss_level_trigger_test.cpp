@@ -1,27 +1,15 @@
 #include "engine/animation/animator.h"
 #include "game/level/triggers/show_triggers.h"
 #include "support/runner_test.h"
+#include "support/view_names.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kViews[] = {"GameView",
-                                  "FailView",
-                                  "MenuView",
-                                  "LevelSuccessView",
-                                  "CharacterMarketView",
-                                  "DogMarketView",
-                                  "DebugView",
-                                  "DogCareView",
-                                  "MissionView",
-                                  "LoadingView",
-                                  "BonusLevelMenuView",
-                                  "BonusLevelGameplayView"};
-
 // The screens, with a game view that shows the boss banner on "BossLevel".
 std::string Screens() {
     std::string views, references;
-    for (const std::string name : kViews) {
+    for (const std::string name : kViewNames) {
         views +=
             Text("    - {name: ", name, ", Rectangle: {anchor: Fill}, UIAnimatable: {hideAtStart: false}",
                  name == "GameView"

@@ -4,30 +4,14 @@
 #include <functional>
 #include <vector>
 
-#include "engine/content/content.h"
-#include "engine/content/field_table.h"
-#include "engine/machine/state_machine.h"
-#include "engine/machine/variable.h"
-#include "engine/physics/collider.h"
-#include "support/runner_test.h"
+#include "game/player/rides/ride_scene_test.h"
 
 namespace game {
 namespace {
 
-enum class Cut { RagdollDeath, Caught, Revive };
-
-constexpr Cut kCuts[] = {Cut::RagdollDeath, Cut::Caught, Cut::Revive};
-constexpr const char* kCutNames[] = {"a ragdoll death", "a catch", "a revive"};
-
-class RidesTest : public RunnerTest {
+class RidesTest : public RideSceneTest {
 protected:
     using Condition = std::function<bool()>;
-
-    // A moment of a ride: the conditions that come true in turn on the way to it.
-    struct Moment {
-        const char* name;
-        std::vector<Condition> path;
-    };
 
     struct Ride {
         const char* name;
@@ -37,56 +21,10 @@ protected:
         float endX;  // the runner has got off before it
     };
 
-    void StartRide(const Ride& ride) {
-        NewWorld();
-        Use<Content>().LoadScene(Text("ride-", ride.name));
-        runner = Find("Runner");
-        player = runner->Get<Player>();
-        jumps = runner->Get<JumpController>();
-        body = runner->Get<RigidBody>();
-        RunFrames(1);
-    }
-
-    [[nodiscard]] bool Reach(const Moment& moment) {
-        return std::ranges::all_of(moment.path,
-                                   [&](const Condition& condition) { return RunUntil(condition); });
-    }
-
-    void CutShort(Cut cut) {
-        switch (cut) {
-            case Cut::RagdollDeath:
-                ASSERT_TRUE(player->OnDead());
-                break;
-            case Cut::Caught:
-                ASSERT_TRUE(player->OnDead(Position() + kRight));
-                break;
-            case Cut::Revive:
-                Global<Ref<SceneObject>>("RevivePoint").Set(Find("Start"));
-                Find<StateMachine>("Level").SetState("Reviving");
-                break;
-        }
-    }
-
-    [[nodiscard]] bool RunUntilRevived() {
-        return RunUntil(
-            [&] { return !player->IsDead && Find<StateMachine>("Level").ActiveStateName() == "Playing"; });
-    }
-
-    // Free: it runs on its own from the checkpoint, on its own collider, in a body that falls, at normal
-    // speed.
+    // Free, and the ride's props put away.
     void ExpectFree(const Ride& ride) {
-        EXPECT_FALSE(player->IsBusy || player->HasActiveModule || player->BlockJump);
-        EXPECT_FALSE(body->IsKinematic());
-        EXPECT_TRUE(runner->Get<Collider>()->IsEnabled());
-        EXPECT_EQ(Time().Scale(), 1);
-        EXPECT_EQ(Time().StepTime(), kNormalStepTime);
         for (const char* prop : ride.props) EXPECT_FALSE(Find(Text("Runner/", prop)).IsActive()) << prop;
-
-        const Vec3 start = Find("Start").Position();
-        EXPECT_THAT(Position(), IsNear(start, 0.2f));
-        RunSeconds(0.5);
-        EXPECT_GT(Position().x, start.x + 2);
-        EXPECT_NEAR(Position().y, start.y, 0.05f);
+        RideSceneTest::ExpectFree();
     }
 };
 
@@ -114,7 +52,7 @@ TEST_F(RidesTest, ARideCutShortAtAnyMomentGivesTheRunnerBackFreeAndCanBeTakenAga
         for (const Moment& moment : ride.moments) {
             for (const Cut cut : kCuts) {
                 SCOPED_TRACE(Text(ride.name, ", ", moment.name, ", ", kCutNames[static_cast<int>(cut)]));
-                StartRide(ride);
+                StartRide(ride.name);
                 ASSERT_TRUE(Reach(moment));
                 CutShort(cut);
                 ASSERT_TRUE(RunUntilRevived());

@@ -5,6 +5,7 @@
 #include "engine/machine/state_machine.h"
 #include "engine/machine/variable.h"
 #include "engine/physics/collider.h"
+#include "ride_scene_test.h"
 #include "support/runner_test.h"
 
 namespace game {
@@ -120,18 +121,8 @@ TEST_F(HoldJumpTest, TheJumpKeepsTheMotionOfThePointOnlyWhenItCarries) {
 }
 
 // The scene's lift, from the street: the runner enters its zone, is pulled onto the platform and rides it.
-class HoldJumpSceneTest : public RunnerTest {
+class HoldJumpSceneTest : public RideSceneTest {
 protected:
-    void StartScene() {
-        NewWorld();
-        Use<Content>().LoadScene("ride-hold-jump");
-        runner = Find("Runner");
-        player = runner->Get<Player>();
-        jumps = runner->Get<JumpController>();
-        body = runner->Get<RigidBody>();
-        RunFrames(1);
-    }
-
     bool Moving() const {
         return std::get<std::string>(*FieldTable(*runner->Get<HoldJumpController>()).Show("moving")) ==
                "True";
@@ -147,11 +138,6 @@ protected:
         return Held() && RunUntil([&] { return Position().y > 4.2f; }) && (Tap(), RunUntilLanded()) &&
                Position().y > 3.9f;
     }
-
-    void Revive() {
-        Global<Ref<SceneObject>>("RevivePoint").Set(Find("Start"));
-        Find<StateMachine>("Level").SetState("Reviving");
-    }
 };
 
 TEST_F(HoldJumpSceneTest, ARideCutShortAtAnyMomentGivesTheRunnerBackFreeAndCanBeTakenAgain) {
@@ -164,32 +150,14 @@ TEST_F(HoldJumpSceneTest, ARideCutShortAtAnyMomentGivesTheRunnerBackFreeAndCanBe
         {"jumping off",
          [&] { return Held() && RunUntil([&] { return Position().y > 4.2f; }) && (Tap(), true); }},
     };
-    const struct {
-        const char* name;
-        std::function<void()> cut;
-    } cuts[] = {
-        {"a ragdoll death", [&] { ASSERT_TRUE(player->OnDead()); }},
-        {"a catch", [&] { ASSERT_TRUE(player->OnDead(Position() + kRight)); }},
-        {"a revive", [&] { Revive(); }},
-    };
     for (const auto& moment : moments) {
-        for (const auto& cut : cuts) {
-            SCOPED_TRACE(Text(moment.name, ", ", cut.name));
-            StartScene();
+        for (const Cut cut : kCuts) {
+            SCOPED_TRACE(Text(moment.name, ", ", kCutNames[static_cast<int>(cut)]));
+            StartRide("hold-jump");
             ASSERT_TRUE(moment.reach());
-            cut.cut();
-            ASSERT_TRUE(RunUntil([&] {
-                return !player->IsDead && Find<StateMachine>("Level").ActiveStateName() == "Playing";
-            }));
-
-            EXPECT_FALSE(player->IsBusy || player->HasActiveModule || player->BlockJump);
-            EXPECT_FALSE(body->IsKinematic());
-            EXPECT_TRUE(runner->Get<Collider>()->IsEnabled());
-            EXPECT_EQ(Time().Scale(), 1);
-            EXPECT_THAT(Position(), IsNear(Find("Start").Position(), 0.2f));
-            RunSeconds(0.5);
-            EXPECT_GT(Position().x, 2);
-            EXPECT_NEAR(Position().y, 0, 0.05f);
+            CutShort(cut);
+            ASSERT_TRUE(RunUntilRevived());
+            ExpectFree();
 
             EXPECT_TRUE(JumpOntoLedge());
         }

@@ -6,6 +6,7 @@
 #include "engine/machine/variable.h"
 #include "engine/physics/collider.h"
 #include "game/level/revive_manager.h"
+#include "ride_scene_test.h"
 #include "support/runner_test.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr float kLaunchRise = 9.5f;  // metres per second: the runner template's air jump at a power of 1.25
 
-class HorseJumpTest : public RunnerTest {
+class HorseJumpTest : public RideSceneTest {
 protected:
     // At 144 frames a second no frame holds two physics steps, so the end of a frame shows each step's work.
     HorseJumpTest() {
@@ -31,14 +32,8 @@ protected:
 
     // The ride's own scene: the horse at x = 8 and a hurdle beyond that it throws the runner over.
     void StartScene() {
-        NewWorld();
-        Use<Content>().LoadScene("ride-horse");
-        runner = Find("Runner");
-        player = runner->Get<Player>();
-        jumps = runner->Get<JumpController>();
-        body = runner->Get<RigidBody>();
+        StartRide("horse");
         FindHorse();
-        RunFrames(1);
     }
 
     void FindHorse() {
@@ -167,39 +162,18 @@ TEST_F(HorseJumpTest, ARideCutShortAtAnyMomentGivesTheRunnerBackFreeAndCanBeTake
         {"leaning back", [&] { return LeaningBack() && (RunSeconds(0.3), true); }},
         {"flying off", [&] { return Launched() && (RunSeconds(0.2), true); }},
     };
-    const struct {
-        const char* name;
-        std::function<void()> cut;
-    } cuts[] = {
-        {"a ragdoll death", [&] { ASSERT_TRUE(player->OnDead()); }},
-        {"a catch", [&] { ASSERT_TRUE(player->OnDead(Position() + kRight)); }},
-        {"a revive",
-         [&] {
-             Global<Ref<SceneObject>>("RevivePoint").Set(Find("Start"));
-             Find<StateMachine>("Level").SetState("Reviving");
-         }},
-    };
     for (const auto& moment : moments) {
-        for (const auto& cut : cuts) {
-            SCOPED_TRACE(Text(moment.name, ", ", cut.name));
+        for (const Cut cut : kCuts) {
+            SCOPED_TRACE(Text(moment.name, ", ", kCutNames[static_cast<int>(cut)]));
             StartScene();
             ASSERT_TRUE(moment.reach());
-            cut.cut();
-            ASSERT_TRUE(RunUntil([&] {
-                return !player->IsDead && Find<StateMachine>("Level").ActiveStateName() == "Playing";
-            }));
+            CutShort(cut);
+            ASSERT_TRUE(RunUntilRevived());
 
-            EXPECT_FALSE(player->IsBusy || player->HasActiveModule || player->BlockJump);
             EXPECT_FALSE(Moved());
-            EXPECT_FALSE(body->IsKinematic());
             EXPECT_EQ(body->CollisionDetection(), Detection::Continuous);
-            EXPECT_TRUE(runner->Get<Collider>()->IsEnabled());
-            EXPECT_EQ(Time().Scale(), 1);
             ExpectJointAtStart();
-            EXPECT_THAT(Position(), IsNear(Find("Start").Position(), 0.2f));
-            RunSeconds(0.5);
-            EXPECT_GT(Position().x, 2);
-            EXPECT_NEAR(Position().y, 0, 0.05f);
+            ExpectFree();
 
             // Over the hurdle, which stands at x = 13.
             ASSERT_TRUE(Launched());
