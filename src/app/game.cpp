@@ -17,4 +17,18 @@ Game::Game(const GameOptions& options) : library_(options.contentFolder), world_
     platform::ProvideLocalServices(options.saveFolder, options.launchesBrowser);
 }
 
+engine::Ref<engine::SceneObject> Game::FindRunner() {
+    for (const engine::Ref<engine::Component>& component : world_.Stage().GetAllBelow<engine::Component>()) {
+        if (types_.IsA(*component, "Player")) return component->Object();
+    }
+    return {};
+}
+
+void Game::RecordRunnerPose() {
+    const engine::Ref<engine::SceneObject> runner = FindRunner();
+    if (!runner) return;
+    const engine::Vec3 at = runner->Position();
+    engine::Record(engine::EntryKind::Pose, runner->Name(), engine::Text(at.x, ' ', at.y, ' ', at.z));
+}
+
 }  // namespace app

@@ -31,6 +31,11 @@ public:
     engine::Library& Files() { return library_; }
     engine::TypeRegistry& Types() { return types_; }
 
+    // The scene's runner, or nothing.
+    engine::Ref<engine::SceneObject> FindRunner();
+    // Where the runner is, as a pose entry of the journal: traces and the verbose log show how a run went.
+    void RecordRunnerPose();
+
 private:
     engine::Library library_;
     engine::TypeRegistry types_;

@@ -12,18 +12,6 @@
 
 namespace {
 
-// Once a second, where the runner is, as in playtest's trace: the verbose log then shows how a run went.
-void RecordPose(app::Game& game) {
-    for (const engine::Ref<engine::Component>& component :
-         game.World().Stage().GetAllBelow<engine::Component>()) {
-        if (!game.Types().IsA(*component, "Player")) continue;
-        const engine::Vec3 at = component->Object().Position();
-        engine::Record(engine::EntryKind::Pose, component->Object().Name(),
-                       engine::Text(at.x, ' ', at.y, ' ', at.z));
-        return;
-    }
-}
-
 void Play(const app::GameOptions& options, const std::string& scene) {
     // First, so that nothing else is said or touched on a machine that cannot show the game.
     app::Display display(app::Display::Mode::Shown);
@@ -37,7 +25,7 @@ void Play(const app::GameOptions& options, const std::string& scene) {
                display.AwaitFrame(engine::Time().TargetFrameRate(), app::Display::Input::Deliver)) {
         const double before = engine::Time().RealNow();
         game.World().RunFrame(*seconds);
-        if (std::floor(engine::Time().RealNow()) > std::floor(before)) RecordPose(game);
+        if (std::floor(engine::Time().RealNow()) > std::floor(before)) game.RecordRunnerPose();
         display.Show();
     }
 }

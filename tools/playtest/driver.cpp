@@ -34,7 +34,7 @@ void Driver::RunFrame() {
     }
     game_->World().RunFrame(1.0 / options_.framesPerSecond);
     if (options_.window) display_->Show();
-    if (frame_ % options_.framesPerSecond == 0) RecordPose();
+    if (frame_ % options_.framesPerSecond == 0) game_->RecordRunnerPose();
     RequireNoError();
 }
 
@@ -83,11 +83,8 @@ bool Driver::TakeEntry(EntryKind kind, std::string_view text) {
 }
 
 Ref<SceneObject> Driver::Runner() {
-    if (runner_) return runner_;
-    for (const Ref<Component>& component : game_->World().Stage().GetAllBelow<Component>()) {
-        if (game_->Types().IsA(*component, "Player")) return runner_ = component->Object();
-    }
-    return {};
+    if (!runner_) runner_ = game_->FindRunner();
+    return runner_;
 }
 
 Picture Driver::Screenshot() {
@@ -107,12 +104,6 @@ void Driver::Hear(const JournalEntry& entry) {
     std::deque<std::string>& entries = untaken_[entry.kind];
     entries.push_back(Text(entry.name, entry.value.empty() ? "" : "=", entry.value));
     if (entries.size() > kEntriesKept) entries.pop_front();
-}
-
-void Driver::RecordPose() {
-    if (!Runner()) return;
-    const Vec3 position = runner_->Position();
-    Record(EntryKind::Pose, runner_->Name(), Text(position.x, ' ', position.y, ' ', position.z));
 }
 
 }  // namespace playtest

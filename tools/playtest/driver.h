@@ -53,7 +53,6 @@ public:
 
 private:
     void Hear(const engine::JournalEntry& entry);
-    void RecordPose();
 
     Options options_;
     std::optional<platform::TemporaryFolder> emptySave_;
