@@ -91,7 +91,7 @@ Routine HammockController::SitDown(Ref<SceneObject> sitPos, float offset) {
     while (true) {
         const Vec3 target = sitPos->Position() + kRight * offset;
         if (Distance(rigidbody->Position(), target) <= kSeatReach) break;
-        rigidbody->MoveTo(Lerp(rigidbody->Position(), target, StepTime() * kSeatPull));
+        RideHelpers::PullTowards(*rigidbody, target, StepTime() * kSeatPull);
         co_await NextStep();
     }
     rigidbody->MoveTo(sitPos->Position());
@@ -101,7 +101,7 @@ Routine HammockController::SitDown(Ref<SceneObject> sitPos, float offset) {
 void HammockController::JumpOffSwing() {
     routine.Stop();
     RideHelpers::FreeBody(*rigidbody);
-    rigidbody->SetRotation(Quat::Facing(kRight));
+    RideHelpers::FacePlusX(*rigidbody);
     Deactivate(true);
     player->Animator()->ResetTrigger(kEnd);
     Sibling<JumpController>()->AirJump(true, 1);
@@ -154,7 +154,7 @@ Routine HammockController::PlatformRoutine(std::vector<Ref<SceneObject>> hammock
 
 Routine HammockController::StepOn(Ref<SceneObject> sitPoint) {
     while (Distance(rigidbody->Position(), sitPoint->Position()) > kStepOnReach) {
-        rigidbody->MoveTo(Lerp(rigidbody->Position(), sitPoint->Position(), StepTime() * kStepOnPull));
+        RideHelpers::PullTowards(*rigidbody, sitPoint->Position(), StepTime() * kStepOnPull);
         rigidbody->SetRotation(sitPoint->Rotation());
         co_await NextStep();
     }
@@ -164,7 +164,7 @@ Routine HammockController::StepOn(Ref<SceneObject> sitPoint) {
 Routine HammockController::Hop(Ref<SceneObject> sitPoint, double started) {
     while (Distance(rigidbody->Position(), sitPoint->Position()) > kHopReach) {
         const float fraction = StepTime() * kHopPull;
-        rigidbody->MoveTo(Lerp(rigidbody->Position(), sitPoint->Position(), fraction));
+        RideHelpers::PullTowards(*rigidbody, sitPoint->Position(), fraction);
         rigidbody->SetRotation(Slerp(rigidbody->Rotation(), sitPoint->Rotation(), fraction));
         co_await NextStep();
     }

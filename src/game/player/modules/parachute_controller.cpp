@@ -67,10 +67,8 @@ Routine ParachuteController::FlyingRoutine(Ref<SceneObject> parachute, float spe
 }
 
 void ParachuteController::TakeOn(SceneObject& parachute) {
-    parachute.SetParent(Object());
+    RideHelpers::CarryProp(parachute, Object());
     TweenLocalPosition(parachute, offset, kTakeOnTime);
-    parachute.Get<RigidBody>()->SetKinematic(true);
-    parachute.Get<Collider>()->SetEnabled(false);
     ScreenSpaceWindVFX::Instance->Activate();
     animator->SetTrigger(kGlider);
 }
@@ -133,18 +131,10 @@ void ParachuteController::LeavePath(Vec3 movePoint) {
 
 // The parachute tumbles away behind the runner, and never touches it again.
 void ParachuteController::OnParachuteEnded(Ref<SceneObject> parachute) {
-    parachute->SetParent(nullptr);
-    Collider& collider = *parachute->Get<Collider>();
-    Use<Physics>().IgnorePair(collider, *Sibling<Collider>());
-
-    RigidBody& body = *parachute->Get<RigidBody>();
-    body.SetKinematic(false);
-    body.SetVelocity(With(rigidbody->Velocity(), {.y = 0}) + kParachuteDrift);
-    body.AddTorque(kParachuteSpin, ForceMode::VelocityChange);
-    collider.SetEnabled(true);
+    RideHelpers::ThrowProp(*parachute, *rigidbody, *Sibling<Collider>(), kParachuteDrift, kParachuteSpin);
 
     routine.Stop();
-    Object().SetRotation(Quat::FromEuler({0, 90, 0}));
+    RideHelpers::FacePlusX(Object());
     ScreenSpaceWindVFX::Instance->Deactivate();
 }
 
