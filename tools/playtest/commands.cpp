@@ -1,5 +1,6 @@
 #include "playtest/commands.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "engine/content/content.h"
@@ -177,7 +178,46 @@ void Monkey(Driver& driver, Line& line) {
 }
 
 void Screenshot(Driver& driver, Line& line) {
-    driver.Screenshot().SaveAsPng(line.Word("FILE"));
+    driver.Shots().push_back(driver.Screenshot());
+    driver.Shots().back().SaveAsPng(line.Word("FILE"));
+}
+
+// The run's screenshots side by side at half size, in rows of `kSheetColumns` from the top left, in the order
+// they were taken.
+void Sheet(Driver& driver, Line& line) {
+    constexpr int kSheetColumns = 4;
+    const std::vector<Picture>& shots = driver.Shots();
+    if (shots.empty()) throw Failure("no screenshot has been taken yet");
+    const int cellWidth = shots.front().width / 2, cellHeight = shots.front().height / 2;
+    const int columns = std::min<int>(kSheetColumns, static_cast<int>(shots.size()));
+    const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
+
+    Picture sheet{.width = cellWidth * columns, .height = cellHeight * rows};
+    sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 0);
+    for (size_t index = 0; index < shots.size(); ++index) {
+        const Picture& shot = shots[index];
+        if (shot.width / 2 != cellWidth || shot.height / 2 != cellHeight) {
+            throw Failure("the screenshots of a sheet must all have one size");
+        }
+        // Pictures run from the bottom row up, so the first row of cells is the highest.
+        const int left = static_cast<int>(index) % columns * cellWidth;
+        const int bottom = (rows - 1 - static_cast<int>(index) / columns) * cellHeight;
+        for (int y = 0; y < cellHeight; ++y) {
+            for (int x = 0; x < cellWidth; ++x) {
+                // Each pixel of the cell is the mean of the four it stands for.
+                const auto source = [&](int dx, int dy) {
+                    return &shot.rgba[(static_cast<size_t>(2 * y + dy) * shot.width + 2 * x + dx) * 4];
+                };
+                uint8_t* to = &sheet.rgba[(static_cast<size_t>(bottom + y) * sheet.width + left + x) * 4];
+                for (int channel = 0; channel < 4; ++channel) {
+                    const int sum = source(0, 0)[channel] + source(1, 0)[channel] + source(0, 1)[channel] +
+                                    source(1, 1)[channel];
+                    to[channel] = static_cast<uint8_t>(sum / 4);
+                }
+            }
+        }
+    }
+    sheet.SaveAsPng(line.Word("FILE"));
 }
 
 void SetQuality(Driver&, Line& line) {
@@ -204,6 +244,7 @@ const struct {
     {"expect save", ExpectSave},
     {"restart", Restart},
     {"screenshot", Screenshot},   //
+    {"sheet", Sheet},             //
     {"set quality", SetQuality},  //
     {"set screen", SetScreen},    //
     {"scene", LoadScene},         //

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/display.h"
 #include "app/game.h"
@@ -49,6 +50,8 @@ public:
     engine::RandomNumbers& Dice() { return dice_; }
 
     engine::Picture Screenshot();
+    // Every screenshot of this run so far, for a sheet of them.
+    std::vector<engine::Picture>& Shots() { return shots_; }
     void SetScreenSize(engine::Vec2 pixels);
 
 private:
@@ -62,6 +65,7 @@ private:
     uint64_t frame_ = 0;
     engine::RandomNumbers dice_;
     engine::Ref<engine::SceneObject> runner_;
+    std::vector<engine::Picture> shots_;
     std::optional<app::Display> display_;
     std::optional<app::Game> game_;  // last: it may still log as it ends
 };
