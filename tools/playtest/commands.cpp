@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/camera/camera.h"
 #include "engine/content/content.h"
 #include "engine/machine/state_machine.h"
 #include "engine/render/graphics.h"
@@ -178,44 +179,70 @@ void Monkey(Driver& driver, Line& line) {
 }
 
 void Screenshot(Driver& driver, Line& line) {
-    driver.Shots().push_back(driver.Screenshot());
-    driver.Shots().back().SaveAsPng(line.Word("FILE"));
+    constexpr float kRunnerMiddle = 0.6f;  // metres above the runner's feet
+    Driver::Shot shot{.picture = driver.Screenshot()};
+    const Ref<Camera> camera = Camera::Main();
+    if (const Ref<SceneObject> runner = driver.Runner(); runner && camera) {
+        const Vec3 at = camera->WorldToViewport(runner->Position() + kUp * kRunnerMiddle);
+        if (at.z > 0) shot.runner = Vec2{at.x, at.y};
+    }
+    shot.picture.SaveAsPng(line.Word("FILE"));
+    driver.Shots().push_back(std::move(shot));
 }
 
-// The run's screenshots side by side at half size, in rows of `kSheetColumns` from the top left, in the order
-// they were taken.
+// A cell of a sheet, half as wide and high as the shot: the part around the runner at full size, or the
+// whole shot at half size when it shows no runner.
+void DrawCell(const Driver::Shot& shot, Picture& sheet, int left, int bottom, int width, int height) {
+    const Picture& picture = shot.picture;
+    const auto put = [&](int x, int y, const uint8_t* rgba) {
+        std::copy(rgba, rgba + 4, &sheet.rgba[(static_cast<size_t>(bottom + y) * sheet.width + left + x) * 4]);
+    };
+    const auto source = [&](int x, int y) {
+        return &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
+    };
+    if (shot.runner) {
+        const int fromX = std::clamp(static_cast<int>(shot.runner->x * picture.width) - width / 2, 0,
+                                     picture.width - width);
+        const int fromY = std::clamp(static_cast<int>(shot.runner->y * picture.height) - height / 2, 0,
+                                     picture.height - height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) put(x, y, source(fromX + x, fromY + y));
+        }
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Each pixel is the mean of the four it stands for.
+            uint8_t mean[4];
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = source(2 * x, 2 * y)[channel] + source(2 * x + 1, 2 * y)[channel] +
+                                source(2 * x, 2 * y + 1)[channel] + source(2 * x + 1, 2 * y + 1)[channel];
+                mean[channel] = static_cast<uint8_t>(sum / 4);
+            }
+            put(x, y, mean);
+        }
+    }
+}
+
+// The run's screenshots in rows of `kSheetColumns` from the top left, in the order they were taken.
 void Sheet(Driver& driver, Line& line) {
     constexpr int kSheetColumns = 4;
-    const std::vector<Picture>& shots = driver.Shots();
+    const std::vector<Driver::Shot>& shots = driver.Shots();
     if (shots.empty()) throw Failure("no screenshot has been taken yet");
-    const int cellWidth = shots.front().width / 2, cellHeight = shots.front().height / 2;
+    const int cellWidth = shots.front().picture.width / 2, cellHeight = shots.front().picture.height / 2;
     const int columns = std::min<int>(kSheetColumns, static_cast<int>(shots.size()));
     const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
 
     Picture sheet{.width = cellWidth * columns, .height = cellHeight * rows};
     sheet.rgba.assign(static_cast<size_t>(sheet.width) * sheet.height * 4, 0);
     for (size_t index = 0; index < shots.size(); ++index) {
-        const Picture& shot = shots[index];
-        if (shot.width / 2 != cellWidth || shot.height / 2 != cellHeight) {
+        const Picture& picture = shots[index].picture;
+        if (picture.width / 2 != cellWidth || picture.height / 2 != cellHeight) {
             throw Failure("the screenshots of a sheet must all have one size");
         }
         // Pictures run from the bottom row up, so the first row of cells is the highest.
-        const int left = static_cast<int>(index) % columns * cellWidth;
-        const int bottom = (rows - 1 - static_cast<int>(index) / columns) * cellHeight;
-        for (int y = 0; y < cellHeight; ++y) {
-            for (int x = 0; x < cellWidth; ++x) {
-                // Each pixel of the cell is the mean of the four it stands for.
-                const auto source = [&](int dx, int dy) {
-                    return &shot.rgba[(static_cast<size_t>(2 * y + dy) * shot.width + 2 * x + dx) * 4];
-                };
-                uint8_t* to = &sheet.rgba[(static_cast<size_t>(bottom + y) * sheet.width + left + x) * 4];
-                for (int channel = 0; channel < 4; ++channel) {
-                    const int sum = source(0, 0)[channel] + source(1, 0)[channel] + source(0, 1)[channel] +
-                                    source(1, 1)[channel];
-                    to[channel] = static_cast<uint8_t>(sum / 4);
-                }
-            }
-        }
+        const int column = static_cast<int>(index) % columns, row = static_cast<int>(index) / columns;
+        DrawCell(shots[index], sheet, column * cellWidth, (rows - 1 - row) * cellHeight, cellWidth, cellHeight);
     }
     sheet.SaveAsPng(line.Word("FILE"));
 }

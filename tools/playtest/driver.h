@@ -50,8 +50,13 @@ public:
     engine::RandomNumbers& Dice() { return dice_; }
 
     engine::Picture Screenshot();
+    // A screenshot, and where the runner stood in it: viewport points, from 0 to 1 from the bottom left.
+    struct Shot {
+        engine::Picture picture;
+        std::optional<engine::Vec2> runner;
+    };
     // Every screenshot of this run so far, for a sheet of them.
-    std::vector<engine::Picture>& Shots() { return shots_; }
+    std::vector<Shot>& Shots() { return shots_; }
     void SetScreenSize(engine::Vec2 pixels);
 
 private:
@@ -65,7 +70,7 @@ private:
     uint64_t frame_ = 0;
     engine::RandomNumbers dice_;
     engine::Ref<engine::SceneObject> runner_;
-    std::vector<engine::Picture> shots_;
+    std::vector<Shot> shots_;
     std::optional<app::Display> display_;
     std::optional<app::Game> game_;  // last: it may still log as it ends
 };

@@ -44,28 +44,31 @@ void Rope::OnEnabled() {
 void Rope::OnLateFrame() {
     std::vector<Vec3>& points = line_->points;
     points.front() = Object().DrawnPose().position;
-    points.back() = pin_->Position();
+    // A pinned end is put in place each frame, and falls from rest once it is let go.
+    const bool pinned = pin_->Holds();
+    if (pinned) points.back() = previous_.back() = pin_->Position();
     for (owed_ += FrameTime(); owed_ >= kTick; owed_ -= kTick) {
-        Fall(points);
-        for (int pass = 0; pass < kTighteningPasses; ++pass) Tighten(points);
+        Fall(points, pinned);
+        for (int pass = 0; pass < kTighteningPasses; ++pass) Tighten(points, pinned);
     }
 }
 
-void Rope::Fall(std::vector<Vec3>& points) {
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
+void Rope::Fall(std::vector<Vec3>& points, bool pinned) {
+    const size_t moving = pinned ? points.size() - 1 : points.size();
+    for (size_t i = 1; i < moving; ++i) {
         const Vec3 lastMove = points[i] - std::exchange(previous_[i], points[i]);
         points[i] += lastMove * kSpeedKept + kDown * (kGravity * kTick * kTick);
         if (drop_) points[i].y = std::max(points[i].y, points.front().y - *drop_ + line_->width / 2);
     }
 }
 
-void Rope::Tighten(std::vector<Vec3>& points) const {
+void Rope::Tighten(std::vector<Vec3>& points, bool pinned) const {
     const float segmentLength = length_ / static_cast<float>(segments_);
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const Vec3 span = points[i + 1] - points[i];
         const Vec3 excess = span - ClampLength(span, segmentLength);
         if (i > 0) points[i] += excess / 2;
-        if (i + 2 < points.size()) points[i + 1] -= excess / 2;
+        if (i + 2 < points.size() || !pinned) points[i + 1] -= excess / 2;
     }
 }
 

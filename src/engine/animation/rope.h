@@ -11,10 +11,12 @@ namespace engine {
 
 class Line;
 
-// Holds a rope's far end: on what it follows, or else on its own object.
+// Holds a rope's far end: on what it follows, or else on its own object. While its own object is switched off
+// it lets go, and the end falls with the rest of the rope.
 class RopePin final : public Component {
 public:
     Vec3 Position() const { return (follow ? *follow : Object()).DrawnPose().position; }
+    bool Holds() const { return Object().IsActive(); }
 
     void Describe(FieldTable& table) override;
 
@@ -30,8 +32,9 @@ public:
 private:
     void OnEnabled() override;
     void OnLateFrame() override;
-    void Fall(std::vector<Vec3>& points);
-    void Tighten(std::vector<Vec3>& points) const;
+    // The far end moves as well when it is let go.
+    void Fall(std::vector<Vec3>& points, bool pinned);
+    void Tighten(std::vector<Vec3>& points, bool pinned) const;
 
     Ref<RopePin> pin_;
     float length_ = 3;

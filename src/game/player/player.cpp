@@ -47,6 +47,8 @@ void Player::Initialize() {
     // This may run before the runner has started.
     _rigidbody = Sibling<RigidBody>();
     _rigidbody->SetKinematic(false);
+    // A ride that held the body made it discrete, and a revive cuts the ride short before its hand-back.
+    _rigidbody->SetCollisionDetection(Detection::Continuous);
     _rigidbody->SetVelocity({});
     Face(kRight);
     if (animatorOverrideController) animator_->SetController(animatorOverrideController);

@@ -80,6 +80,9 @@ public:
     void ChangeDepth(float to, float speed);
     // Begins a glide along the path, or ends it; the parachute opens once the runner passes the move point.
     void OnParachute(bool start, Ref<SceneObject> parachute, Ref<Spline> path, Vec3 movePoint);
+    // Swings the runner on a vine about its root; the next tap lets go.
+    void OnIvy(Ref<SceneObject> ivyRoot, Ref<SceneObject> ivyHoldPoint, Ref<SceneObject> endPoint,
+               bool moveToEndPoint);
     void OnIvyEnded();
 
     // --- Death and revive. Both deaths answer whether the runner died just now.

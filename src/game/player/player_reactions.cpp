@@ -7,6 +7,7 @@
 #include "game/player/animator_parameters.h"
 #include "game/player/jump_controller.h"
 #include "game/player/module_controller.h"
+#include "game/player/modules/ivy_controller.h"
 #include "game/player/modules/parachute_controller.h"
 #include "game/player/player.h"
 #include "game/player/ragdoll_controller.h"
@@ -49,6 +50,7 @@ void Player::OnInput() {
     InputEvent.Invoke();
 
     if (_isSliding) return JumpOffSlide();
+    if (UsingIvy) return Sibling<IvyController>()->OnIvyEnded();
     if (IsDead) return;
     if (SlidableObsticle && !_jumpController->isJumped() && !SlidingObsticle) return SlideObsticle();
     if (IsFlying || SlidingObsticle || IsBusy || BlockJump) return;
@@ -187,6 +189,14 @@ void Player::OnParachute(bool start, Ref<SceneObject> parachute, Ref<Spline> pat
         VibrationController::Vibrate(VibrationType::ImpactLight);
         Face(kRight);
     }
+}
+
+void Player::OnIvy(Ref<SceneObject> ivyRoot, Ref<SceneObject> ivyHoldPoint, Ref<SceneObject> endPoint,
+                   bool moveToEndPoint) {
+    if (IsDead) return;
+    UsingIvy = true;
+    Sibling<IvyController>()->OnIvy(ivyRoot, ivyHoldPoint, endPoint, moveToEndPoint);
+    _jumpController->OnIvy();
 }
 
 void Player::OnIvyEnded() {

@@ -10,16 +10,24 @@
 #include "game/player/jump_controller.h"
 #include "game/player/modules/ball_roll_controller.h"
 #include "game/player/modules/balloon_controller.h"
+#include "game/player/modules/bike_controller.h"
 #include "game/player/modules/corridor_controller.h"
 #include "game/player/modules/hammock_controller.h"
 #include "game/player/modules/hold_jump_controller.h"
+#include "game/player/modules/hook_controller.h"
 #include "game/player/modules/horse_jump_controller.h"
+#include "game/player/modules/ivy_controller.h"
 #include "game/player/modules/parachute_controller.h"
 #include "game/player/modules/pre_tramboline_controller.h"
 #include "game/player/modules/railing_controller.h"
 #include "game/player/modules/rope_climb_controller.h"
+#include "game/player/modules/simple_vehicle_controller.h"
+#include "game/player/modules/skateboard_controller.h"
 #include "game/player/modules/velocity_controller.h"
+#include "game/player/modules/wall_climb_controller.h"
 #include "game/player/modules/wall_run_controller.h"
+#include "game/player/modules/water_mill_controller.h"
+#include "game/player/modules/whirl_controller.h"
 #include "game/player/modules/zipline_controller.h"
 #include "game/player/player.h"
 #include "game/player/ragdoll_controller.h"
@@ -38,10 +46,17 @@ void RegisterPlayerTypes(TypeRegistry& types) {
     types.Add<ModuleController, CorridorController, VelocityController, ZiplineController>();
     types.Add<PreTrambolineController, RailingController>();
     types.Add<WallRunController>();
+    types.Add<WallClimbController>();
     types.Add<RopeClimbController>();
     types.Add<ParachuteController, ScreenSpaceWindVFX>();
     types.Add<HammockController>();
+    types.Add<IvyController>();
     types.Add<BalloonController, BallRollController>();
+    types.Add<SkateBoardController>();
+    types.Add<BikeController>();
+    types.Add<WaterMillController, WhirlController>();
+    types.Add<HookController>();
+    types.Add<SimpleVehicleController>();
 }
 
 }  // namespace game

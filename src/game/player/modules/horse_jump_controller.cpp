@@ -118,11 +118,9 @@ void HorseJumpController::Launch() {
     TweenLocalRotation(*joint, Quat::FromEuler(kUpright), kSpringBack);
 }
 
-// The seat made the body discrete, which it must not stay.
 void HorseJumpController::OnRevive() {
     ModuleController::OnRevive();
     moved = false;
-    RideHelpers::FreeBody(*rigidbody);
 }
 
 void HorseJumpController::Describe(FieldTable& table) {

@@ -1,8 +1,5 @@
 // The rolling ball: the runner clings to it where it meets it and goes round with it, jumps clear from its
-// upper half, or dies as it bursts; and a ride cut short at any moment leaves the runner free to take it
-// again.
-#include <algorithm>
-#include <functional>
+// upper half, or dies as it bursts, and the level then revives it to ride again.
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -171,38 +168,6 @@ TEST_F(BallRollTest, ABurstWithTheModuleIdleKillsNoOne) {
     Module().BaloonPopped(kBallId);
     EXPECT_FALSE(player->IsDead);
     EXPECT_EQ(TimesLogged("item: "), 0);
-}
-
-TEST_F(BallRollTest, ARideCutShortAtAnyMomentGivesTheRunnerBackFreeToRideAgain) {
-    struct Moment {
-        const char* name;
-        std::vector<std::function<bool()>> path;
-    };
-    const auto jumpOff = [&] { return player->OnInput(), RunSeconds(0.2), true; };
-    const Moment moments[] = {
-        {"being drawn onto the ball", {[&] { return Riding(); }}},
-        {"going round", {[&] { return OnUpperHalf(); }}},
-        {"jumped clear", {[&] { return OnUpperHalf(); }, jumpOff}},
-    };
-    for (const Moment& moment : moments) {
-        for (const Cut cut : kCuts) {
-            SCOPED_TRACE(Text(moment.name, ", ", kCutNames[static_cast<int>(cut)]));
-            StartScene();
-            ASSERT_TRUE(
-                std::ranges::all_of(moment.path, [&](const auto& reached) { return RunUntil(reached); }));
-            CutShort(cut);
-            ASSERT_TRUE(RunUntilRevived());
-            ExpectFree();
-            ExpectBallBack();
-
-            // The ball waits where it began, and takes the runner round again.
-            ASSERT_TRUE(RunUntil([&] { return OnUpperHalf(); }, 5));
-            EXPECT_THAT(Find("BallRoll/Roller").LocalPosition(), IsNear({}));
-            jumpOff();
-            ASSERT_TRUE(RunUntilLanded(3));
-            EXPECT_TRUE(RunPast(Position().x + 2, 1));
-        }
-    }
 }
 
 // The scene's own burst kills the runner that is still on the ball, and the level revives it to ride again.

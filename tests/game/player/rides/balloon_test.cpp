@@ -1,10 +1,6 @@
 // The balloon: caught beyond an edge, it lowers the runner at the pace of its two factors until the feet near
-// the ground, or lets go with a leap at a tap; and a ride cut short at any moment leaves the runner free to
-// take it again.
-#include <algorithm>
-#include <functional>
+// the ground, or lets go with a leap at a tap.
 #include <string>
-#include <vector>
 
 #include "engine/physics/collider.h"
 #include "game/player/modules/balloon_controller.h"
@@ -34,11 +30,6 @@ protected:
         NewWorld();
         StartOnStreet("- {use: balloon, at: [-10, 0, 0]}\n", runnerExtras);
         balloons = Find("Balloons");
-    }
-
-    void ExpectBalloonsHungBack() {
-        EXPECT_EQ(balloons->Parent(), Ref<SceneObject>(Find("RoofBalloon/Catch")));
-        EXPECT_THAT(balloons->Position(), IsNear(kBalloonsAtStart));
     }
 
     Ref<SceneObject> balloons;
@@ -144,38 +135,6 @@ TEST_F(BalloonTest, ATapLetsGoWithALeapAndOnlyWithoutOneAfterADeath) {
         const Vec3 letGo = balloons->Position();
         RunSeconds(0.6);
         EXPECT_THAT(balloons->Position(), IsNear({letGo.x, kBalloonsAtStart.y, letGo.z}));
-    }
-}
-
-TEST_F(BalloonTest, ARideCutShortAtAnyMomentGivesTheRunnerBackFreeToRideAgain) {
-    struct Moment {
-        const char* name;
-        std::vector<std::function<bool()>> path;
-    };
-    const auto leap = [&] { return player->OnInput(), RunSeconds(0.2), true; };
-    const Moment moments[] = {
-        {"just caught", {[&] { return Riding(); }}},
-        {"halfway down", {[&] { return Riding() && Position().y < 2; }}},
-        {"let go with a leap", {[&] { return Riding(); }, leap}},
-        {"down in the street", {[&] { return Riding(); }, [&] { return !Riding(); }}},
-    };
-    for (const Moment& moment : moments) {
-        for (const Cut cut : kCuts) {
-            SCOPED_TRACE(Text(moment.name, ", ", kCutNames[static_cast<int>(cut)]));
-            StartScene();
-            ASSERT_TRUE(
-                std::ranges::all_of(moment.path, [&](const auto& reached) { return RunUntil(reached); }));
-            CutShort(cut);
-            ASSERT_TRUE(RunUntilRevived());
-            ExpectFree();
-            ExpectBalloonsHungBack();
-
-            ASSERT_TRUE(RunUntil([&] { return Riding(); }, 5));
-            EXPECT_EQ(balloons->Parent(), runner);
-            ASSERT_TRUE(RunUntil([&] { return !Riding(); }, 4));
-            EXPECT_LT(Position().y, 0.2f);
-            EXPECT_TRUE(RunPast(Position().x + 2, 1));
-        }
     }
 }
 

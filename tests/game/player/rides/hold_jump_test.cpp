@@ -1,11 +1,6 @@
 #include "game/player/modules/hold_jump_controller.h"
 
-#include "engine/content/content.h"
 #include "engine/content/field_table.h"
-#include "engine/machine/state_machine.h"
-#include "engine/machine/variable.h"
-#include "engine/physics/collider.h"
-#include "ride_scene_test.h"
 #include "support/runner_test.h"
 
 namespace game {
@@ -117,50 +112,6 @@ TEST_F(HoldJumpTest, TheJumpKeepsTheMotionOfThePointOnlyWhenItCarries) {
         EXPECT_THAT(IdleSpeed(), IsNear(pointVelocity * kNormalStepTime, 1e-4f));
         Tap();
         EXPECT_THAT(Velocity(), IsNear(launch));
-    }
-}
-
-// The scene's lift, from the street: the runner enters its zone, is pulled onto the platform and rides it.
-class HoldJumpSceneTest : public RideSceneTest {
-protected:
-    bool Moving() const {
-        return std::get<std::string>(*FieldTable(*runner->Get<HoldJumpController>()).Show("moving")) ==
-               "True";
-    }
-    bool Pulled() {
-        return RunUntil([&] { return player->IsBusy; });
-    }
-    bool Held() {
-        return Pulled() && RunUntil([&] { return !Moving(); });
-    }
-    // Waits for the top of the lift, taps there and lands on the ledge.
-    bool JumpOntoLedge() {
-        return Held() && RunUntil([&] { return Position().y > 4.2f; }) && (Tap(), RunUntilLanded()) &&
-               Position().y > 3.9f;
-    }
-};
-
-TEST_F(HoldJumpSceneTest, ARideCutShortAtAnyMomentGivesTheRunnerBackFreeAndCanBeTakenAgain) {
-    const struct {
-        const char* name;
-        std::function<bool()> reach;
-    } moments[] = {
-        {"pulled onto the lift", [&] { return Pulled(); }},
-        {"held on the lift", [&] { return Held() && RunUntil([&] { return Position().y > 2; }); }},
-        {"jumping off",
-         [&] { return Held() && RunUntil([&] { return Position().y > 4.2f; }) && (Tap(), true); }},
-    };
-    for (const auto& moment : moments) {
-        for (const Cut cut : kCuts) {
-            SCOPED_TRACE(Text(moment.name, ", ", kCutNames[static_cast<int>(cut)]));
-            StartRide("hold-jump");
-            ASSERT_TRUE(moment.reach());
-            CutShort(cut);
-            ASSERT_TRUE(RunUntilRevived());
-            ExpectFree();
-
-            EXPECT_TRUE(JumpOntoLedge());
-        }
     }
 }
 

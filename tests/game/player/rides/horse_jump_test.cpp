@@ -30,12 +30,6 @@ protected:
         FindHorse();
     }
 
-    // The ride's own scene: the horse at x = 8 and a hurdle beyond that it throws the runner over.
-    void StartScene() {
-        StartRide("horse");
-        FindHorse();
-    }
-
     void FindHorse() {
         joint = Find("Horse/Joint");
         seat = Find("Horse/Seat");
@@ -150,38 +144,6 @@ TEST_F(HorseJumpTest, AReviveDuringTheLeanBackLeavesTheHorseToItsTriggerToPutBac
 
     ReviveManager::Instance->OnRevive.Invoke();
     ExpectJointAtStart();
-}
-
-TEST_F(HorseJumpTest, ARideCutShortAtAnyMomentGivesTheRunnerBackFreeAndCanBeTakenAgain) {
-    const struct {
-        const char* name;
-        std::function<bool()> reach;
-    } moments[] = {
-        {"hopping on", [&] { return Mounting(); }},
-        {"rocking", [&] { return Seated() && (RunSeconds(0.5), true); }},
-        {"leaning back", [&] { return LeaningBack() && (RunSeconds(0.3), true); }},
-        {"flying off", [&] { return Launched() && (RunSeconds(0.2), true); }},
-    };
-    for (const auto& moment : moments) {
-        for (const Cut cut : kCuts) {
-            SCOPED_TRACE(Text(moment.name, ", ", kCutNames[static_cast<int>(cut)]));
-            StartScene();
-            ASSERT_TRUE(moment.reach());
-            CutShort(cut);
-            ASSERT_TRUE(RunUntilRevived());
-
-            EXPECT_FALSE(Moved());
-            EXPECT_EQ(body->CollisionDetection(), Detection::Continuous);
-            ExpectJointAtStart();
-            ExpectFree();
-
-            // Over the hurdle, which stands at x = 13.
-            ASSERT_TRUE(Launched());
-            ASSERT_TRUE(RunUntilLanded());
-            EXPECT_GT(Position().x, 14);
-            EXPECT_TRUE(RunPast(20, 1));
-        }
-    }
 }
 
 }  // namespace

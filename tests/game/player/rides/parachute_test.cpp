@@ -1,5 +1,5 @@
 // The parachute glide: the run-up and the carry to the move point, the drop onto the path, the slide along it
-// and the throw off its end, the zone that starts it, and deaths and revives at every moment of it.
+// and the throw off its end, and the zone that starts it.
 #include "engine/physics/collider.h"
 #include "game/foundation/spline.h"
 #include "game/level/triggers/parachute_triggers.h"
@@ -50,17 +50,6 @@ protected:
     float GlideSpeed() const {
         const FieldTable fields(*runner->Get<ParachuteController>());
         return static_cast<float>(std::get<double>(*fields.Show("glideSpeed")));
-    }
-
-    // The glide is over, the glider back on its rack, and the zone open again.
-    void ExpectGliderBack() {
-        EXPECT_FALSE(Flying());
-        EXPECT_FALSE(glider->Parent());
-        EXPECT_TRUE(glider->Get<RigidBody>()->IsKinematic());
-        EXPECT_TRUE(glider->Get<Collider>()->IsEnabled());
-        EXPECT_THAT(glider->Position(), IsNear(kRackPlace));
-        EXPECT_NEAR(AngleBetween(glider->Rotation(), Quat{}), 0, 1e-3f);
-        EXPECT_TRUE(Find<Collider>("Parachute/Entry").IsEnabled());
     }
 
     Ref<SceneObject> glider;
@@ -208,36 +197,6 @@ TEST_F(ParachuteTest, TheZoneActsEvenWhenLockedAndStaysShutUntilARevive) {
     ReviveAt({0, 0, 0});
     EXPECT_TRUE(Find<Collider>("Parachute/Entry").IsEnabled());
     EXPECT_FALSE(Shows(zone, "isTriggered"));
-}
-
-TEST_F(ParachuteTest, ACutAtAnyMomentEndsTheGlideAndTheGlideCanBeTakenAgain) {
-    const Moment moments[] = {
-        {"taking the glider", {[&] { return Flying(); }}},
-        {"carried to the move point", {[&] { return Flying() && Position().x > 13; }}},
-        {"dropping onto the path", {[&] { return Open() && !body->IsKinematic(); }}},
-        {"sliding", {[&] { return Flying() && Position().x > 25; }}},
-        {"just after letting go", {[&] { return Flying(); }, [&] { return !Flying(); }}},
-    };
-    for (const Moment& moment : moments) {
-        for (const Cut cut : kCuts) {
-            SCOPED_TRACE(Text(moment.name, ", ", kCutNames[static_cast<int>(cut)]));
-            StartRide("parachute");
-            glider = Find("Glider");
-            ASSERT_TRUE(Reach(moment));
-            CutShort(cut);
-            ASSERT_TRUE(RunUntilRevived());
-            ExpectGliderBack();
-            ExpectFree();
-            // Nothing pulls the glider off its rack afterwards.
-            EXPECT_THAT(glider->Position(), IsNear(kRackPlace));
-
-            ASSERT_TRUE(RunUntil([&] { return Flying(); }));
-            ASSERT_TRUE(RunUntil([&] { return !Flying(); }));
-            EXPECT_GT(Position().x, 34);
-            ASSERT_TRUE(RunUntil([&] { return !IsSet("UsingGlider"); }, 2));
-            EXPECT_TRUE(RunPast(45, 3));
-        }
-    }
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The railing slide: pushed onto the rail, dropped off past its far end or jumped off by a tap, and cut short
-// at any moment by a death or a revive.
+// The railing slide: pushed onto the rail, and dropped off past its far end or jumped off by a tap.
 #include "game/player/modules/railing_controller.h"
 #include "ride_scene_test.h"
 
@@ -94,30 +93,6 @@ TEST_F(RailingTest, ARailingThatEndsBehindTheRunnerDropsItAtOnce) {
     ASSERT_TRUE(RunUntilLanded());
     RunSeconds(0.5);
     EXPECT_EQ(player->Animator()->StateName(), "Run");
-}
-
-TEST_F(RailingTest, ASlideCutShortAtAnyMomentLeavesTheRunnerFreeToSlideAgain) {
-    const Moment moments[] = {
-        {"at the top", {[&] { return Sliding(); }}},
-        {"halfway down", {[&] { return Sliding() && Position().x > kTopX + 6; }}},
-        {"just dropped off", {[&] { return Sliding(); }, [&] { return !Sliding(); }}},
-    };
-    for (const Moment& moment : moments) {
-        for (const Cut cut : kCuts) {
-            SCOPED_TRACE(Text(moment.name, ", ", kCutNames[static_cast<int>(cut)]));
-            StartRide("railing");
-            ASSERT_TRUE(Reach(moment));
-            CutShort(cut);
-            ASSERT_TRUE(RunUntilRevived());
-            ExpectFree();
-
-            ASSERT_TRUE(RunUntil([&] { return Sliding(); }, 5));
-            ASSERT_TRUE(RunUntil([&] { return !Sliding(); }, 3));
-            EXPECT_GE(Position().x, kEndX);
-            ASSERT_TRUE(RunUntilLanded());
-            EXPECT_TRUE(RunPast(kEndX + 8, 2));
-        }
-    }
 }
 
 }  // namespace

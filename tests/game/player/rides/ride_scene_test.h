@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/content/content.h"
@@ -11,6 +13,7 @@
 #include "engine/machine/state_machine.h"
 #include "engine/machine/variable.h"
 #include "engine/physics/collider.h"
+#include "game/player/module_controller.h"
 #include "support/runner_test.h"
 
 namespace game {
@@ -67,11 +70,17 @@ protected:
             [&] { return !player->IsDead && Find<StateMachine>("Level").ActiveStateName() == "Playing"; });
     }
 
-    // It runs on its own from the checkpoint, on its own collider, in a body that falls, at normal speed, and
-    // its model stands straight within it.
+    // It runs on its own from the checkpoint, facing on, with no module riding it, on its own collider, in a
+    // body that falls and sweeps its moves, at normal speed, and its model stands straight within it.
     void ExpectFree() {
-        EXPECT_FALSE(player->IsBusy || player->HasActiveModule || player->BlockJump);
+        EXPECT_FALSE(player->IsBusy || player->HasActiveModule || player->BlockJump || player->CanKick);
+        for (const Ref<ModuleController>& module : runner->GetAll<ModuleController>()) {
+            EXPECT_EQ(std::get<std::string>(*FieldTable(*module).Show("activated")), "False")
+                << typeid(*module).name();
+        }
+        EXPECT_THAT(runner->Forward(), IsNear(kRight));
         EXPECT_FALSE(body->IsKinematic());
+        EXPECT_EQ(body->CollisionDetection(), Detection::Continuous);
         EXPECT_TRUE(runner->Get<Collider>()->IsEnabled());
         EXPECT_EQ(Time().Scale(), 1);
         EXPECT_EQ(Time().StepTime(), kNormalStepTime);

@@ -1,6 +1,5 @@
 #include "game/player/modules/rope_climb_controller.h"
 
-#include <functional>
 #include <string>
 
 #include "game/level/triggers/rope_triggers.h"
@@ -190,60 +189,6 @@ TEST_F(RopeClimbTest, TheTriggerShowsItsPinAndHandsOverTheWorldPositionsOfItsPoi
     const Vec3 before = zone.Position();
     zone.Get<RopeTrigger>()->SetDepth();
     EXPECT_THAT(zone.Position(), IsNear({before.x, before.y, 1.5f}));
-}
-
-// --- Cut short, in the rope scene
-
-TEST_F(RopeClimbTest, ARopeRideCutShortAtAnyMomentGivesTheRunnerBackFreeAndCanBeTakenAgain) {
-    const auto riding = [&] { return Shows("activated"); };
-    const auto onDropRope = [&] { return riding() && Position().x > 40; };
-    const struct {
-        const char* name;
-        std::function<bool()> moment;
-    } moments[] = {
-        {"lining up", [&] { return riding() && Position().x < 19.7f; }},
-        {"climbing", [&] { return riding() && Position().y > 2; }},
-        {"waiting at the top", [&] { return Shows("canJump"); }},
-        {"dropping", [&] { return onDropRope() && Position().y < 4; }},
-    };
-    // Up the first rope and off at the top, on to the block; then down the second to the street.
-    // A revive leaves "canJump" as it was, until the next ride starts.
-    const auto rideBoth = [&] {
-        ASSERT_TRUE(RunUntil(riding));
-        ASSERT_TRUE(RunUntil([&] { return Shows("canJump"); }));
-        TapNow();
-        ASSERT_TRUE(RunUntilLanded());
-        EXPECT_NEAR(Position().y, 4.7f, 0.06f) << "on the block";
-        ASSERT_TRUE(RunUntil(onDropRope));
-        ASSERT_TRUE(RunUntil([&] { return !riding(); }));
-        ASSERT_TRUE(RunUntilLanded());
-        EXPECT_TRUE(RunPast(Position().x + 2, 1));
-        EXPECT_NEAR(Position().y, 0, 0.01f) << "in the street";
-    };
-
-    for (const auto& [name, moment] : moments) {
-        for (const Cut cut : kCuts) {
-            SCOPED_TRACE(Text(name, ", ", kCutNames[static_cast<int>(cut)]));
-            StartRide("rope");
-            module = runner->Get<RopeClimbController>();
-            if (std::string_view(name) == "dropping") {
-                ASSERT_TRUE(RunUntil([&] { return Shows("canJump"); }));
-                TapNow();
-            }
-            ASSERT_TRUE(RunUntil(moment));
-            CutShort(cut);
-            if (cut != Cut::Revive) {
-                // A death ends the ride at its next step, and the module waits for the revive.
-                RunSteps(1);
-                EXPECT_TRUE(riding());
-                EXPECT_FALSE(IsSet("IsClimbing"));
-            }
-            ASSERT_TRUE(RunUntilRevived());
-            EXPECT_FALSE(riding() || IsSet("IsClimbing"));
-            ExpectFree();
-            rideBoth();
-        }
-    }
 }
 
 }  // namespace

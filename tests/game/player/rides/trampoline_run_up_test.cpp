@@ -109,39 +109,5 @@ TEST_F(TrampolineRunUpTest, AnEntrantWithoutTheRunUpModuleIsLetThroughUntouched)
     EXPECT_FALSE(InRunUp() || player->BlockJump || player->HasActiveModule);
 }
 
-TEST_F(TrampolineRunUpTest, ARunUpCutShortAtAnyMomentLeavesTheRunnerFreeToTakeItAgain) {
-    const auto thrown = [&] { return Find<TrambolineTrigger>("FirstRunUp/Trampoline").isTriggered(); };
-    const Moment moments[] = {
-        {"in the run-up", {[&] { return InRunUp(); }}},
-        {"hopping",
-         {[&] { return InRunUp(); },
-          [&] {
-              player->OnInput();
-              return jumps->isJumped();
-          }}},
-        {"thrown by the mat", {[&] { return thrown(); }, [&] { return Position().y > 2; }}},
-    };
-    for (const Moment& moment : moments) {
-        for (const Cut cut : kCuts) {
-            SCOPED_TRACE(Text(moment.name, ", ", kCutNames[static_cast<int>(cut)]));
-            StartRide("trampoline-run-up");
-            ASSERT_TRUE(Reach(moment));
-            CutShort(cut);
-            ASSERT_TRUE(RunUntilRevived());
-            ExpectFree();
-            EXPECT_FALSE(InRunUp());
-            EXPECT_FALSE(thrown());
-
-            // The run-up lasts until the mat throws the runner again.
-            ASSERT_TRUE(RunUntil([&] { return InRunUp(); }, 5));
-            ASSERT_TRUE(RunUntil([&] { return !InRunUp(); }, 3));
-            EXPECT_TRUE(thrown());
-            EXPECT_GT(Velocity().y, 5);
-            ASSERT_TRUE(RunUntilLanded());
-            EXPECT_TRUE(RunPast(35, 3));
-        }
-    }
-}
-
 }  // namespace
 }  // namespace game

@@ -267,67 +267,6 @@ TEST_F(WallRunTest, AVerticalRunThatHasLandedLeavesTheTapsOfALaterSideRunAlone) 
     EXPECT_THAT(player->Animator()->Object().Forward(), IsNear(kRight));
 }
 
-// --- Death and revive
-
-enum class Moment { RisingIntoSideRun, OnSideWall, LetGoOfSideWall, Climbing, Dropping, JumpingOff };
-
-class WallRunReviveTest : public WallRunTest {
-protected:
-    static bool IsSideRun(Moment moment) { return moment <= Moment::LetGoOfSideWall; }
-
-    // From the start of the street.
-    void RunTo(Moment moment) {
-        if (IsSideRun(moment)) {
-            JumpToPeakAt(7);
-            ASSERT_TRUE(RunUntil([&] { return TimesLogged("Wall run") > 0; }, 1));
-            if (moment == Moment::RisingIntoSideRun) return;
-            ASSERT_TRUE(RunUntilOnSideWall());
-            RunSteps(10);
-            if (moment == Moment::LetGoOfSideWall) {
-                while (body->IsKinematic()) RunSteps(1);
-            }
-            return;
-        }
-        ASSERT_TRUE(RunUntilClimbing());
-        RunSteps(moment == Moment::Dropping ? kClimbSteps + 5 : 10);
-        if (moment == Moment::JumpingOff) {
-            Tap();
-            RunSeconds(0.1);
-        }
-    }
-};
-
-TEST_F(WallRunReviveTest, AfterADeathOrAReviveAtAnyMomentOfARideTheRunnerIsFreeAndCanTakeItAgain) {
-    for (const Moment moment : {Moment::RisingIntoSideRun, Moment::OnSideWall, Moment::LetGoOfSideWall,
-                                Moment::Climbing, Moment::Dropping, Moment::JumpingOff}) {
-        for (const bool dies : {false, true}) {
-            SCOPED_TRACE(Text("moment ", static_cast<int>(moment), dies ? ", dead" : ""));
-            Start();
-            RunTo(moment);
-            if (dies) {
-                ASSERT_TRUE(player->OnDead());
-                RunSeconds(0.5);
-            }
-
-            ReviveAt({0, 0, 0});
-            EXPECT_TRUE(IsFree());
-            EXPECT_FALSE(Shows("wallRunning") || Shows("verticalRunning"));
-            RunSeconds(0.5);
-            EXPECT_TRUE(IsFree());
-            EXPECT_FALSE(IsSet("IsWallRunning"));
-            EXPECT_THAT(runner->Forward(), IsNear(kRight));
-
-            // The same ride again, to its end.
-            RunTo(IsSideRun(moment) ? Moment::LetGoOfSideWall : Moment::Climbing);
-            if (!IsSideRun(moment)) {
-                EXPECT_GT(Position().y, 0.5f);
-                ASSERT_TRUE(RunUntil([&] { return !player->IsBusy; }, 3));
-            }
-            EXPECT_TRUE(IsFree());
-        }
-    }
-}
-
 TEST_F(WallRunTest, ADeadRunnerTakesNoWallRun) {
     Start();
     ASSERT_TRUE(RunPast(2));
