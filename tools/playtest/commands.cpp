@@ -195,7 +195,8 @@ void Screenshot(Driver& driver, Line& line) {
 void DrawCell(const Driver::Shot& shot, Picture& sheet, int left, int bottom, int width, int height) {
     const Picture& picture = shot.picture;
     const auto put = [&](int x, int y, const uint8_t* rgba) {
-        std::copy(rgba, rgba + 4, &sheet.rgba[(static_cast<size_t>(bottom + y) * sheet.width + left + x) * 4]);
+        std::copy(rgba, rgba + 4,
+                  &sheet.rgba[(static_cast<size_t>(bottom + y) * sheet.width + left + x) * 4]);
     };
     const auto source = [&](int x, int y) {
         return &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
@@ -242,7 +243,8 @@ void Sheet(Driver& driver, Line& line) {
         }
         // Pictures run from the bottom row up, so the first row of cells is the highest.
         const int column = static_cast<int>(index) % columns, row = static_cast<int>(index) / columns;
-        DrawCell(shots[index], sheet, column * cellWidth, (rows - 1 - row) * cellHeight, cellWidth, cellHeight);
+        DrawCell(shots[index], sheet, column * cellWidth, (rows - 1 - row) * cellHeight, cellWidth,
+                 cellHeight);
     }
     sheet.SaveAsPng(line.Word("FILE"));
 }
