@@ -25,6 +25,7 @@
 #include "game/level/triggers/skateboard_triggers.h"
 #include "game/level/triggers/tramboline_trigger.h"
 #include "game/level/triggers/vehicle_triggers.h"
+#include "game/level/triggers/velocity_limit_trigger.h"
 #include "game/level/triggers/wall_climb_triggers.h"
 #include "game/level/triggers/wall_run_triggers.h"
 #include "game/level/triggers/water_mill_triggers.h"
@@ -60,6 +61,7 @@ void RegisterLevelTypes(TypeRegistry& types) {
     types.Add<WaterMillTrigger, WhirlTrigger>();
     types.Add<HookTrigger>();
     types.Add<VehicleTrigger>();
+    types.Add<VelocityLimitTrigger>();
 
     // Triggers that tell the level of its arrival
     types.Add<AttentionSignTrigger, BrodcastEventTriggger, EventListTrigger, StateMachineTrigger>();

@@ -591,6 +591,30 @@ TEST_F(RidesTest, ARideCutShortAtAnyMomentGivesTheRunnerBackFreeAndCanBeTakenAga
                  EXPECT_TRUE(RunPast(50, 4));
              }},
 
+        // Off the roof 6 above the street into the air column, which holds the fall to 3 metres a second.
+        {.scene = "velocity-limit",
+         .moments = {{"just into the column", {[&] { return Find<Trigger>("AirColumn/Entry").isTriggered(); }}},
+                     {"falling slowly",
+                      {[&] { return Find<Trigger>("AirColumn/Entry").isTriggered() && Position().y < 3; }}}},
+         // The limit went with the revive: a jump on the roof leaves at full speed and comes down fast. Then
+         // the slow fall again, let go at the foot.
+         .again =
+             [&] {
+                 Tap();
+                 RunFrames(1);
+                 EXPECT_GT(Velocity().y, 5);
+                 float fastest = 0;
+                 ASSERT_TRUE(RunUntil([&] { return fastest = std::min(fastest, Velocity().y), !jumps->isJumped(); }));
+                 EXPECT_LT(fastest, -5);
+                 ASSERT_TRUE(RunUntil([&] { return Find<Trigger>("AirColumn/Entry").isTriggered(); }, 3));
+                 ASSERT_TRUE(RunUntil([&] { return Position().y < 5; }, 1));
+                 RunSeconds(1);
+                 EXPECT_NEAR(Velocity().y, -3, 1e-4f);
+                 ASSERT_TRUE(RunUntil([&] { return Find<Trigger>("AirColumn/Foot").isTriggered(); }, 2));
+                 ASSERT_TRUE(RunUntilLanded());
+                 EXPECT_TRUE(RunPast(32, 2));
+             }},
+
         {.scene = "wall-climb",
          .moments = {{"drawn to the low wall", {wallClimbing}},
                      {"dropping before the leap", {grabbed(1), Then([&] { RunSteps(5); })}},
