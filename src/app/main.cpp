@@ -35,6 +35,8 @@ void Play(const app::GameOptions& options, const std::string& scene) {
 int main(int argc, char** argv) {
     app::GameOptions options;
     options.seed = std::random_device()();
+    // The store and privacy pages open in the desktop's browser; playtest only records them.
+    options.launchesBrowser = true;
     std::string scene = "boot";
     bool verbose = false;
 

@@ -18,6 +18,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/graphics.h"
 #include "engine/render/line.h"
+#include "engine/render/model_sprite.h"
 #include "engine/render/particles.h"
 #include "engine/render/sky.h"
 #include "engine/scene/component.h"
@@ -60,7 +61,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
 
     // Canvas
     types.Add<Canvas, CanvasGroup, Clip, Rectangle, Layout>();
-    types.Add<Sprite, Image, TextLabel>();
+    types.Add<Sprite, ModelSprite, Image, TextLabel>();
     types.Add<Button, ScrollView, TextInput>();
 }
 

@@ -9,11 +9,11 @@
 namespace engine {
 
 // A frame is the main camera's picture, those of its stack, of the cameras behind the canvas, the canvas, and
-// those of the cameras in front of it.
-enum class CameraRole { Main, Overlay, BehindCanvas, InFrontOfCanvas };
+// those of the cameras in front of it. A camera for images is drawn only into the canvas images that show it.
+enum class CameraRole { Main, Overlay, BehindCanvas, InFrontOfCanvas, ForImages };
 
 inline EnumNames NamesOf(CameraRole) {
-    return {"Main", "Overlay", "BehindCanvas", "InFrontOfCanvas"};
+    return {"Main", "Overlay", "BehindCanvas", "InFrontOfCanvas", "ForImages"};
 }
 
 // Viewport points run from 0 to 1 across the screen and screen points are pixels, both from the bottom left.

@@ -104,6 +104,10 @@ std::string Content::SceneAt(int buildIndex) {
     return scenes[static_cast<size_t>(buildIndex)];
 }
 
+int Content::SceneCount() {
+    return static_cast<int>(Load<BuildSettings>("build").scenes.size());
+}
+
 void Content::Run(Phase phase) {
     if (phase != Phase::Loading) return;
     // By index: a scene that wakes may start another load.

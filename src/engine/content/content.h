@@ -61,6 +61,8 @@ public:
     std::unique_ptr<SceneLoad> StartLoading(std::string_view name);
     // The scene at that place of the list in data/build.yaml. Throws outside the list.
     std::string SceneAt(int buildIndex);
+    // How many scenes that list has, the bootstrap scene included.
+    int SceneCount();
 
     template <class T>
     T& Load(std::string_view name) {

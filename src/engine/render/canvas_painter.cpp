@@ -1,5 +1,9 @@
 #include "engine/render/canvas_painter.h"
 
+#include "engine/camera/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/model_sprite.h"
+#include "engine/render/world_painter.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +16,7 @@ namespace {
 constexpr float kPressedDarkening = 0.85f;  // of a pressed button's colours
 constexpr float kDisabledGrey = 0.8f;       // how far a disabled button's colours are drained
 constexpr uint64_t kPictureFrames = 120;    // that a picture is kept unused
+constexpr int kCameraSamples = 4;           // per pixel of a camera's picture, at the high quality level
 
 enum class Mode { Box, Picture, Text };
 
@@ -139,27 +144,17 @@ struct CanvasPainter::Quad {
     Color shadowColor;
 };
 
-CanvasPainter::CanvasPainter() : program_(kVertex, kFragment) {}
+CanvasPainter::CanvasPainter(WorldPainter& world) : world_(world), program_(kVertex, kFragment) {}
 
 void CanvasPainter::Paint(GLuint framebuffer, Vec2 screenSize) {
     ++frame_;
     const std::vector<Ref<Canvas>> canvases = Use<Canvases>().live;
     if (canvases.empty()) return DropUnusedPictures();
     screenSize_ = screenSize;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_STENCIL_TEST);
+    framebuffer_ = framebuffer;
+    BeginDrawing();
     glStencilMask(~0u);
     glClear(GL_STENCIL_BUFFER_BIT);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(emptyLayout_);
-    program_.Use();
-    program_.Set("screenSize", screenSize);
-    glUniform1i(program_.Uniform("picture"), 0);
 
     for (const Ref<Canvas>& canvas : canvases) {
         if (!canvas || !canvas->IsLive()) continue;
@@ -172,6 +167,21 @@ void CanvasPainter::Paint(GLuint framebuffer, Vec2 screenSize) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(~0u);
     DropUnusedPictures();
+}
+
+void CanvasPainter::BeginDrawing() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_STENCIL_TEST);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(emptyLayout_);
+    program_.Use();
+    program_.Set("screenSize", screenSize_);
+    glUniform1i(program_.Uniform("picture"), 0);
 }
 
 void CanvasPainter::PaintObject(SceneObject& object, Placement placement, Look look) {
@@ -214,7 +224,13 @@ void CanvasPainter::PaintImage(const Image& image, const Placement& placement, c
               .shadowColor = image.shadowColor};
 
     Area area = placement.area;
-    if (image.sprite) {
+    if (image.camera) {
+        if (!image.camera->IsLive()) return;
+        const int width = std::max(1, static_cast<int>(std::lround(area.Size().x * unit)));
+        const int height = std::max(1, static_cast<int>(std::lround(area.Size().y * Length(placement.up))));
+        quad.mode = Mode::Picture;
+        quad.picture = PictureOf(image, *image.camera, width, height);
+    } else if (image.sprite) {
         // As large as fits, with its proportions kept.
         const Vec2 size = image.sprite->Size();
         const float fits = std::min(area.Size().x / size.x, area.Size().y / size.y);
@@ -225,7 +241,7 @@ void CanvasPainter::PaintImage(const Image& image, const Placement& placement, c
         const Sprite& sprite = *image.sprite;
         quad.mode = Mode::Picture;
         quad.picture = PictureOf(Text(KeyOf(&sprite), ' ', width, 'x', height),
-                                 [&sprite, width, height] { return sprite.Draw(width, height); });
+                                 [&] { return DrawSprite(sprite, width, height); });
     }
     quad.corner = placement.ToScreen(area.min);
     quad.across = placement.right * area.Size().x;
@@ -318,8 +334,38 @@ GLuint CanvasPainter::PictureOf(const std::string& key, const auto& draw) {
     return picture.texture;
 }
 
+Bitmap CanvasPainter::DrawSprite(const Sprite& sprite, int width, int height) const {
+    const auto* model = dynamic_cast<const ModelSprite*>(&sprite);
+    if (!model) return sprite.Draw(width, height);
+    Bitmap bitmap = model->Picture(world_, width, height);
+    BeginDrawing();
+    return bitmap;
+}
+
+GLuint CanvasPainter::PictureOf(const Image& image, const Camera& camera, int width, int height) {
+    CameraPicture& picture = cameraPictures_[&image];
+    picture.lastUsed = frame_;
+    const GLuint framebuffer = picture.target.Prepare(width, height);
+    const bool smoothed = Use<Graphics>().QualityLevel() == Graphics::kHighQuality;
+    const GLuint target = smoothed ? sampled_.Prepare(width, height, kCameraSamples) : framebuffer;
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    world_.Paint(camera, target, {static_cast<float>(width), static_cast<float>(height)});
+    if (smoothed) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    BeginDrawing();
+    return picture.target.Texture();
+}
+
 void CanvasPainter::DropUnusedPictures() {
     std::erase_if(pictures_,
+                  [this](const auto& entry) { return entry.second.lastUsed + kPictureFrames < frame_; });
+    std::erase_if(cameraPictures_,
                   [this](const auto& entry) { return entry.second.lastUsed + kPictureFrames < frame_; });
 }
 

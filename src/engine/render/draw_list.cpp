@@ -80,6 +80,7 @@ bool IsOnLayers(const Component& component, LayerMask layers) {
 void DrawList::GatherPicture(const View& view, int qualityLevel) {
     const bool low = qualityLevel == Graphics::kLowQuality;
     Begin(view, low ? kFineFromAtLowQuality : kFineFromAtHighQuality);
+    FindShapes();
     for (Shape* shape : shapes_) AddShape(*shape);
     AddLines();
     AddParticles();
@@ -89,6 +90,7 @@ void DrawList::GatherPicture(const View& view, int qualityLevel) {
 
 void DrawList::GatherShadowCasters(const View& sun) {
     Begin(sun, kFineFromInShadows);
+    FindShapes();
     for (Shape* shape : shapes_) {
         if (shape->castsShadow) AddShape(*shape);
     }
@@ -103,7 +105,13 @@ void DrawList::Begin(const View& view, float fineFrom) {
     instances_.clear();
     for (auto* items : {&solidItems_, &seeThroughItems_}) items->clear();
     for (auto* batches : {&solid_, &blobs_, &seeThrough_}) batches->clear();
-    FindShapes();
+}
+
+void DrawList::GatherModel(const View& view, const std::vector<Shape*>& shapes) {
+    Begin(view, 0);
+    shapes_ = shapes;
+    for (Shape* shape : shapes_) AddShape(*shape);
+    Finish();
 }
 
 // A shape at rest keeps its bounds, so one that is out of sight costs a comparison or two.

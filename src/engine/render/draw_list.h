@@ -34,6 +34,8 @@ class DrawList {
 public:
     void GatherPicture(const View& view, int qualityLevel);
     void GatherShadowCasters(const View& sun);
+    // Those shapes alone, live or not, in full detail.
+    void GatherModel(const View& view, const std::vector<Shape*>& shapes);
 
     const std::vector<Instance>& Instances() const { return instances_; }
     const std::vector<Batch>& Solid() const { return solid_; }

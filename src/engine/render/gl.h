@@ -65,4 +65,18 @@ private:
     int width_ = 0, height_ = 0, samples_ = 0;
 };
 
+// Colour, depth and stencil to draw into, whose colour is a texture to draw with afterwards.
+class TextureTarget {
+public:
+    // Gives it that size, and returns its framebuffer, bound.
+    GLuint Prepare(int width, int height);
+    GLuint Texture() const { return color_; }
+
+private:
+    GlFramebuffer framebuffer_;
+    GlTexture color_;
+    GlRenderbuffer depthAndStencil_;
+    int width_ = 0, height_ = 0;
+};
+
 }  // namespace engine

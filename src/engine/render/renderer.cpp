@@ -13,6 +13,8 @@ constexpr int kSamples = 4;    // per pixel, at the high quality level
 
 class Renderer::Device {
 public:
+    Device() : canvas_(world_) {}
+
     void DrawToWindow() {
         BeginFrame();
         if (IsSmoothed()) {

@@ -9,6 +9,11 @@ constexpr float kLeastShadowRadius = 17;
 constexpr float kShadowMargin = 6;  // beyond the sides of a wide view
 constexpr float kCasterReach = 40;  // towards the sun
 
+// A framed box takes up all but a little of its picture.
+constexpr float kFramingMargin = 1.06f;
+constexpr float kFramingClearance = 1;     // metres between the eye and the box
+constexpr float kLeastFramedHalf = 0.01f;  // metres; an empty box is framed as a small one
+
 using Row = View::Row;
 
 Row operator*(const Row& row, float factor) {
@@ -54,6 +59,25 @@ View View::OfSun(const View& seen, Vec3 sunDirection, int texels) {
     place.y = std::round(place.y / texel) * texel;
     return View(rotation * place, rotation, {radius, radius}, true, {-kCasterReach, 2 * radius},
                 seen.layers_);
+}
+
+View View::Framing(const Bounds& box, Quat rotation, float aspect) {
+    // The box's corners along the view's own axes.
+    const Quat back = Inverse(rotation);
+    Bounds seen{back * box.min, back * box.min};
+    for (int corner = 1; corner < 8; ++corner) {
+        const Vec3 point = back * Vec3{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                       corner & 4 ? box.max.z : box.min.z};
+        seen.min = {std::min(seen.min.x, point.x), std::min(seen.min.y, point.y),
+                    std::min(seen.min.z, point.z)};
+        seen.max = {std::max(seen.max.x, point.x), std::max(seen.max.y, point.y),
+                    std::max(seen.max.z, point.z)};
+    }
+    const Vec3 half = seen.Size() / 2;
+    const float height = std::max({half.y, half.x / aspect, kLeastFramedHalf}) * kFramingMargin;
+    const float depth = half.z + kFramingClearance;
+    const Vec3 eye = rotation * (seen.Center() - kForward * depth);
+    return View(eye, rotation, {height * aspect, height}, true, {0, 2 * depth}, kAllLayers);
 }
 
 bool View::Sees(const Bounds& bounds) const {

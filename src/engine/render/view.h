@@ -20,6 +20,9 @@ public:
     static View Of(const Camera& camera, Vec2 screenSize);
     // The sun's view of the near part of `seen`, for a square shadow map of that many texels a side.
     static View OfSun(const View& seen, Vec3 sunDirection, int texels);
+    // A view without perspective, turned that way, that just holds the box on a picture of that width over
+    // its height.
+    static View Framing(const Bounds& box, Quat rotation, float aspect);
 
     // May err on the side of yes.
     bool Sees(const Bounds& bounds) const;

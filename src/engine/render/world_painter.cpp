@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kShadowMapSize = 1536;  // texels
+constexpr int kModelSamples = 4;      // per pixel of a model's picture
 constexpr float kShadowBias = 2;      // texels by which a surface is lifted out of its own shadow
 
 // How many floats each attribute takes of a MeshVertex, and of an Instance.
@@ -41,12 +42,17 @@ bool IsHighQuality() {
     return Use<Graphics>().QualityLevel() == Graphics::kHighQuality;
 }
 
-void SetGrading(const ShaderProgram& program, const Camera& camera, Vec2 screenSize) {
+void SetGrading(const ShaderProgram& program, bool wanted, Vec2 screenSize) {
     const auto& all = PostProcessing::AllLive();
-    const bool graded = IsHighQuality() && camera.postProcessing && !all.empty();
+    const bool graded = IsHighQuality() && wanted && !all.empty();
     program.Set("saturation", graded ? all.back()->saturation : 1);
     program.Set("vignette", graded ? all.back()->vignette : 0);
     program.Set("screenSize", screenSize);
+}
+
+Bounds Around(const Bounds& a, const Bounds& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
 }
 
 void SetDaylight(const ShaderProgram& program, const View& view) {
@@ -126,7 +132,7 @@ void WorldPainter::Paint(const Camera& camera, GLuint framebuffer, Vec2 screenSi
         UseProgram(IsHighQuality() ? ShaderVariant::LitWithShadows : ShaderVariant::Lit, view);
     SetDaylight(lit, view);
     SetShadows(lit, sun);
-    SetGrading(lit, camera, screenSize);
+    SetGrading(lit, camera.postProcessing, screenSize);
     Draw(picture_.Solid());
     if (showsSky) PaintSky(camera, view, screenSize);
 
@@ -137,6 +143,41 @@ void WorldPainter::Paint(const Camera& camera, GLuint framebuffer, Vec2 screenSi
     }
     lit.Use();
     Draw(picture_.SeeThrough());
+}
+
+Bitmap WorldPainter::PaintModel(const SceneObject& model, Quat rotation, int width, int height) {
+    std::vector<Shape*> shapes;
+    std::optional<Bounds> box;
+    for (const Ref<Shape>& shape : model.GetAllBelow<Shape>()) {
+        shapes.push_back(shape.Pointer());
+        const Bounds& bounds = shape->Drawn().bounds;
+        box = box ? Around(*box, bounds) : bounds;
+    }
+    const View view = View::Framing(box.value_or(Bounds{}), rotation, static_cast<float>(width) / height);
+    picture_.GatherModel(view, shapes);
+
+    BeginSolidDrawing();
+    const GLuint plain = modelPlain_.Prepare(width, height, 0);
+    const GLuint sampled = modelSampled_.Prepare(width, height, kModelSamples);
+    glViewport(0, 0, width, height);
+    Clear(Color{0, 0, 0, 0});
+    Upload(picture_);
+    const ShaderProgram& lit = UseProgram(ShaderVariant::Lit, view);
+    SetDaylight(lit, view);
+    SetGrading(lit, false, {static_cast<float>(width), static_cast<float>(height)});
+    Draw(picture_.Solid());
+    BeginSeeThroughDrawing();
+    Draw(picture_.SeeThrough());
+
+    // The samples are merged on the way to a buffer that can be read.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, plain);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, plain);
+    Bitmap bitmap{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
 }
 
 const ShaderProgram& WorldPainter::Program(ShaderVariant variant) {
@@ -188,7 +229,7 @@ void WorldPainter::PaintSky(const Camera& camera, const View& view, Vec2 screenS
     sky.Set("rise", Scaled(up, {view.HalfView().x, view.HalfView().y, 1}));
     sky.Set("horizon", Sky::CurrentDaylight().horizon);
     sky.Set("zenith", Sky::CurrentDaylight().zenith);
-    SetGrading(sky, camera, screenSize);
+    SetGrading(sky, camera.postProcessing, screenSize);
     glBindVertexArray(emptyLayout_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/sprite.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ public:
     WorldPainter();
 
     void Paint(const Camera& camera, GLuint framebuffer, Vec2 screenSize);
+    // The shapes of the object and all below it, live or not, framed to fill a picture of that size on a
+    // clear ground, seen with that rotation.
+    Bitmap PaintModel(const SceneObject& model, Quat rotation, int width, int height);
     // Built on first use.
     const ShaderProgram& Program(ShaderVariant variant);
 
@@ -44,6 +48,7 @@ private:
     std::array<std::optional<ShaderProgram>, kShaderVariantCount> programs_;
     std::optional<ShadowMap> shadowMap_;
     DrawList picture_, casters_;
+    RenderTarget modelSampled_, modelPlain_;
 };
 
 }  // namespace engine

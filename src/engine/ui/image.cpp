@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/camera/camera.h"
 #include "engine/content/field_table.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void Graphic::Describe(FieldTable& table) {
 void Image::Describe(FieldTable& table) {
     Graphic::Describe(table);
     table.Field("sprite", sprite);
+    table.Field("camera", camera);
     table.Field("fillAmount", fillAmount);
     table.Field("fillDirection", fillDirection);
     table.Field("radius", radius);

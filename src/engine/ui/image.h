@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Camera;
+
 // What images and texts share. Lengths are canvas units.
 class Graphic : public Component {
 public:
@@ -35,6 +37,9 @@ inline EnumNames NamesOf(FillDirection) {
 class Image : public Graphic {
 public:
     Ref<Sprite> sprite;
+    // In place of the sprite: what that camera sees, over the whole rectangle, and nothing while the camera
+    // is switched off. Give the camera the role ForImages, and a background, which may be clear.
+    Ref<Camera> camera;
     // The share of it that is shown.
     float fillAmount = 1;
     FillDirection fillDirection = FillDirection::Right;

@@ -1,5 +1,6 @@
 #include "game/foundation/market_data.h"
 
+#include "engine/render/model_sprite.h"
 #include "game/foundation/save_keys.h"
 
 namespace game {
@@ -55,6 +56,10 @@ void DogTimelineS::Describe(FieldTable& table) {
 }
 
 void MarketItemData::OnEnabled() {
+    if (!icon && sceneObject) {
+        modelIcon_ = std::make_unique<ModelSprite>(sceneObject);
+        icon = *modelIcon_;
+    }
     isUnlocked_ = SaveFile().Load(SaveKeys::IsUnlocked(Name()));
     if (needsRV) completelyUnlocked_ = SaveFile().Load(SaveKeys::RV(Name()));
     id = Use<platform::Storage>().NamedFile(SaveKeys::kItemIdFile).Load(SaveKeys::ID(Name()));

@@ -2,6 +2,7 @@
 // unlock state lives in the save file under keys formed from the asset's name.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,7 @@ class MarketItemData final : public Asset {
 public:
     // The model to place: the dog, the outfit or the toy.
     Ref<Template> SceneObject() const { return sceneObject; }
+    // Without a picture of its own, an item shows a picture of its model.
     Ref<Sprite> Icon() const { return icon; }
     // From the file of identifiers; 0 when it has none for this item.
     int ID() const { return id; }
@@ -111,6 +113,7 @@ public:
 private:
     Ref<Template> sceneObject;
     Ref<Sprite> icon;
+    std::unique_ptr<Sprite> modelIcon_;
     int id = 0;
     std::string marketName;
     bool needsRV = false;
