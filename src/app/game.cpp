@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/engine_types.h"
+#include "engine/render/markers.h"
 #include "game/game_types.h"
 #include "platform/local/journal_vibrator.h"
 #include "platform/local/local_services.h"
@@ -13,6 +14,7 @@ Game::Game(const GameOptions& options) : library_(options.contentFolder), world_
     engine::RegisterEngineTypes(types_);
     game::RegisterGameTypes(types_);
     world_.Provide<engine::Content>(library_, types_);
+    world_.Provide<engine::Markers>().shown = options.markers;
     world_.Provide<platform::Vibrator, platform::JournalVibrator>();
     platform::ProvideLocalServices(options.saveFolder, options.launchesBrowser);
 }

@@ -18,6 +18,8 @@ struct GameOptions {
     // Whether a web address goes to the desktop's browser, or only to the log.
     bool launchesBrowser = false;
     uint64_t seed = 1;
+    // Draws the zones, points and paths that help while making levels.
+    bool markers = false;
     // They hear the journal from the first entry on.
     std::vector<engine::Journal::Reader> readers;
 };

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     arguments.add_option("--content", options.contentFolder, "Another content folder");
     arguments.add_option("--scene", scene, "The scene to start with");
     arguments.add_option("--seed", options.seed, "Seed of the random numbers");
+    arguments.add_flag("--markers", options.markers, "Draw the zones and paths of the set pieces");
     arguments.add_flag("--verbose", verbose, "Show the log as well as warnings and errors");
     CLI11_PARSE(arguments, argc, argv);
     options.readers.push_back(app::ConsoleReader(verbose));

@@ -11,6 +11,7 @@ void RegisterLevelTypes(engine::TypeRegistry& types);
 void RegisterFlowTypes(engine::TypeRegistry& types);
 void RegisterServicesTypes(engine::TypeRegistry& types);
 void RegisterAITypes(engine::TypeRegistry& types);
+void RegisterBonusTypes(engine::TypeRegistry& types);
 
 inline void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterFoundationTypes(types);
@@ -19,6 +20,7 @@ inline void RegisterGameTypes(engine::TypeRegistry& types) {
     RegisterFlowTypes(types);
     RegisterServicesTypes(types);
     RegisterAITypes(types);
+    RegisterBonusTypes(types);
 }
 
 }  // namespace game

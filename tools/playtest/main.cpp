@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     arguments.add_option("--fps", options.framesPerSecond, "Frames per second")->check(CLI::Range(3, 1000));
     arguments.add_option("--trace", options.traceFile, "Write what happens to this file, as JSON lines");
     arguments.add_flag("--verbose", options.verbose, "Show the log as well as warnings and errors");
+    arguments.add_flag("--markers", options.game.markers, "Draw the zones and paths of the set pieces");
     arguments.add_flag("--window", options.window, "Show the run in a window, at its real pace");
     CLI11_PARSE(arguments, argc, argv);
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/line.h"
+#include "engine/render/markers.h"
 #include "engine/render/particles.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ constexpr float kBlobProbeLift = 0.5f;  // metres above the object, whose feet m
 constexpr float kBlobReach = 8;         // metres of height over which a blob fades away
 constexpr float kBlobClearance = 0.03f;
 constexpr Color kBlobColor{0.08f, 0.10f, 0.25f, 0.45f};
+
+constexpr float kMarkerLineWidth = 0.03f;  // metres
 
 struct Surface {
     float drop = 0;  // below the point of the search
@@ -85,6 +88,7 @@ void DrawList::GatherPicture(const View& view, int qualityLevel) {
     AddLines();
     AddParticles();
     if (low) AddBlobShadows();
+    AddMarkers();
     Finish();
 }
 
@@ -208,6 +212,30 @@ void DrawList::AddBlobShadows() {
         instance.color = kBlobColor;
         instance.color.a *= nearness;
         Append(blobs_, MeshNumber(ShapeKind::Quad, Detail::Coarse), instance);
+    }
+}
+
+// Unlit, so that their colours read as they are meant.
+void DrawList::AddMarkers() {
+    Markers* markers = World::Current().Find<Markers>();
+    if (!markers || !markers->shown) return;
+    for (const Markers::Mark& mark : markers->Gather()) {
+        switch (mark.kind) {
+            case Markers::Kind::Line:
+                if (mark.from == mark.to) break;
+                Add({ShapeKind::Capsule,
+                     {kMarkerLineWidth, Distance(mark.from, mark.to) + kMarkerLineWidth, kMarkerLineWidth},
+                     mark.color,
+                     1},
+                    Turned((mark.from + mark.to) / 2, Quat::Between(kUp, mark.to - mark.from)));
+                break;
+            case Markers::Kind::Box:
+                Add({ShapeKind::Box, mark.to, mark.color, 1}, Turned(mark.from, mark.turn));
+                break;
+            case Markers::Kind::Sphere:
+                Add({ShapeKind::Sphere, mark.to, mark.color, 1}, Turned(mark.from, Quat{}));
+                break;
+        }
     }
 }
 

@@ -66,6 +66,7 @@ private:
     void AddParticles();
     void Add(const Look& look, const Basis& basis);
     void AddBlobShadows();
+    void AddMarkers();
     void Finish();
     void Append(std::vector<Batch>& batches, int mesh, const Instance& instance);
 

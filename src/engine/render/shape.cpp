@@ -42,6 +42,7 @@ void Shape::Describe(FieldTable& table) {
     table.Field("glow", glow);
     table.Field("material", material);
     table.Field("castsShadow", castsShadow);
+    table.State("lightmapIndex", lightmapIndex);
     table.Operation("SetColor", this, &Shape::SetColor);
 }
 

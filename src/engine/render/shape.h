@@ -85,6 +85,10 @@ public:
     float glow = 0;          // at 1, light and shade leave the colour as it is
     Ref<Material> material;  // when set, it stands in for the colour and the glow
     bool castsShadow = true;
+    // Where its baked light is: an entry of SceneLighting's list, or -1 for none, and the part of that
+    // picture as scale x, scale y, offset x, offset y.
+    int lightmapIndex = -1;
+    std::array<float, 4> lightmapScaleOffset{1, 1, 0, 0};
 
 private:
     void OnEnabled() override;

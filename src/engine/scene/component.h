@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Markers;
 class SceneObject;
 
 class Component : public ContentObject {
@@ -36,6 +37,9 @@ public:
 
     std::string Label() const override;
     void Describe(FieldTable& table) override;
+
+    // Adds the drawings that show what it does while a level is made; see Markers. Only called while live.
+    virtual void DrawMarkers(Markers&) const {}
 
 protected:
     // Assigning a derived class copies its values; each side keeps its object and its place in life.

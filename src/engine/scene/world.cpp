@@ -89,6 +89,7 @@ void World::ReplaceScene(std::string name, std::unique_ptr<SceneObject> stage) {
     const std::vector<Ref<Component>> components = stage->EveryComponent();
     for (auto& object : stage->children_) stage_->Link(std::move(object)).MarkActivity();
     for (const Ref<Component>& component : components) component->Refresh();
+    sceneLoaded.Invoke();
 }
 
 Service& World::Install(size_t slot, std::unique_ptr<Service> service) {

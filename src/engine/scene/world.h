@@ -11,6 +11,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
+#include "engine/core/listeners.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
@@ -56,6 +57,8 @@ public:
     // Destroys everything that does not last, then takes in and wakes the children of `stage`.
     // Only between frames or in the loading phase.
     void ReplaceScene(std::string name, std::unique_ptr<SceneObject> stage);
+    // Called once a replacing scene has woken and been enabled, before any of it starts.
+    Listeners sceneLoaded;
 
     // Makes an `Implementation` the world's `Interface`.
     template <class Interface, class Implementation = Interface, class... Args>

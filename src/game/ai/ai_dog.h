@@ -18,11 +18,13 @@ public:
     void OnPlayerDead() override;
 
     void Describe(FieldTable& table) override;
+    // With drawDog: the dog's place and the way it faces.
+    void DrawMarkers(Markers& markers) const override;
 
 private:
     void OnStart() override;
 
-    bool drawDog = false;  // only for an editor's marker
+    bool drawDog = false;  // draws its marker while markers are shown
     bool hasMovePoint = false;
     Vec3 movePoint;  // for the machine's "MovePosition"
     Ref<StateMachine> stateMachine;

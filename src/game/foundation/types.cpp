@@ -4,9 +4,12 @@
 #include "game/foundation/center_pivot.h"
 #include "game/foundation/controller_base.h"
 #include "game/foundation/data_asset.h"
+#include "game/foundation/development_aids.h"
 #include "game/foundation/device_benchmarker.h"
 #include "game/foundation/fsm_utils.h"
+#include "game/foundation/i18n_manager.h"
 #include "game/foundation/math3d.h"
+#include "game/foundation/placed_lightmap_data.h"
 #include "game/foundation/play_audio_action.h"
 #include "game/foundation/progressor.h"
 #include "game/foundation/projectile_motion.h"
@@ -34,6 +37,9 @@ void RegisterFoundationTypes(engine::TypeRegistry& types) {
     types.Add<RefreshUserMetaData>();
     types.Add<Math3d, ProjectileMotion, CenterPivot, RoutineExtensionHelper>();
     types.Add<Spline>();
+    types.Add<I18NManager, PlacedLightmapData>();
+    types.Add<BannerVideoCam, MapGenerator, LevelInfoHelper, SceneTextCollector, SaveRenderTextureToPNG>();
+    types.Add<BuildingsHelper, My18NTest, RenameUIMissions, I18n>();
     types.Add<UIManager, UIAnimatable, LoadingPanel, UIInvertMasker, UIInvertMasked>();
     types.Add<ZTUI::Progressor, ZTUI::AnimatorProgressorTarget, ZTUI::ImageProgressorTarget>();
     types.Add<ZTUI::TextProgressorTarget>();

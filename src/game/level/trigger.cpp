@@ -1,9 +1,16 @@
 #include "game/level/trigger.h"
 
 #include "engine/content/field_table.h"
+#include "engine/physics/collider.h"
+#include "engine/render/markers.h"
 #include "game/level/revive_manager.h"
 
 namespace game {
+namespace {
+
+constexpr Color kZoneColor{0, 1, 0, 1};
+
+}  // namespace
 
 void Key::Collect() {
     isCollected_ = true;
@@ -63,6 +70,13 @@ void Trigger::Describe(FieldTable& table) {
     table.State("isTriggered", isTriggered_);
     table.State("isTriggerExited", isTriggerExited_);
     table.State("isLocked", isLocked);
+}
+
+void Trigger::DrawMarkers(Markers& markers) const {
+    const Ref<Collider> zone = Object().Get<Collider>();
+    if (!zone) return;
+    const Bounds bounds = zone->WorldBounds();
+    markers.WireBox(bounds.Center(), bounds.Size(), kZoneColor);
 }
 
 }  // namespace game

@@ -42,6 +42,8 @@ public:
     bool isTriggerExited() const { return isTriggerExited_; }
 
     void Describe(FieldTable& table) override;
+    // The bounds of its collider, in green.
+    void DrawMarkers(Markers& markers) const override;
 
 protected:
     Trigger() = default;

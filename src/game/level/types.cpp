@@ -3,6 +3,12 @@
 #include "game/level/gift_box_manager.h"
 #include "game/level/player_level_helper.h"
 #include "game/level/revive_manager.h"
+#include "game/level/set_pieces/breakable.h"
+#include "game/level/set_pieces/crocodile.h"
+#include "game/level/set_pieces/ground_yellow_sign.h"
+#include "game/level/set_pieces/level_markers.h"
+#include "game/level/staged/dog_video_jump.h"
+#include "game/level/staged/video_ai.h"
 #include "game/level/triggers/ball_roll_triggers.h"
 #include "game/level/triggers/balloon_triggers.h"
 #include "game/level/triggers/bike_triggers.h"
@@ -44,6 +50,10 @@ void RegisterLevelTypes(TypeRegistry& types) {
     types.Add<ObsticleSlideZoneTrigger, ObsticleTrigger, TrambolineTrigger, TurnBackTrigger>();
     types.Add<AITeleportTrigger>();
 
+    // Set pieces that are not rides
+    types.Add<Crocodile, CrocodileTrigger, Breakable, GroundYellowSign>();
+    types.Add<RopeSet, SlidingGround, Wall, ObjectSorter>();
+
     // Triggers that hand the runner to a ride
     types.Add<HoldJumpTrigger, HorseJumpTrigger>();
     types.Add<PreTrambolineTrigger, RailingTrigger>();
@@ -66,6 +76,9 @@ void RegisterLevelTypes(TypeRegistry& types) {
     // Triggers that tell the level of its arrival
     types.Add<AttentionSignTrigger, BrodcastEventTriggger, EventListTrigger, StateMachineTrigger>();
     types.Add<AnimatorTrigger, ArrowTrigger, BossLevelTrigger, CameraTrigger>();
+
+    // Characters of staged scenes
+    types.Add<VideoAI, DogVideoJump>();
 }
 
 }  // namespace game

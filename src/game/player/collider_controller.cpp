@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "game/ai/ai.h"
 #include "game/foundation/layers.h"
+#include "game/level/staged/video_ai.h"
 #include "game/level/trigger.h"
 #include "game/level/waypoints.h"
 #include "game/player/bone_trick_controller.h"
@@ -33,8 +34,8 @@ void ColliderController::OnOverlapBegan(Collider& other) {
     }
 }
 
-// A kick throws the dog off for good; a bone buys the runner its life once; otherwise the dog has won, and
-// the two turn to face each other across the depth.
+// A kick throws the dog off for good; a bone buys the runner its life once; a staged character only acts out
+// its death; otherwise the dog has won, and the two turn to face each other across the depth.
 void ColliderController::MeetDog(AI& dog, Collider& dogCollider) {
     if (player->CanKick) {
         dog.GetKicked(Object().Position(), kickForce);
@@ -43,6 +44,11 @@ void ColliderController::MeetDog(AI& dog, Collider& dogCollider) {
     }
     if (const Ref<BoneTrickController> bones = Sibling<BoneTrickController>(); bones->HasBone()) {
         bones->DropBone(Object().Position() + kBoneDrop);
+        return;
+    }
+    if (const Ref<VideoAI> actor = Sibling<VideoAI>()) {
+        actor->OnDead();
+        dog.OnAIPlayerDead();
         return;
     }
     if (!player->OnDead(dog.Object().Position())) return;

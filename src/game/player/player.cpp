@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator_controller.h"
 #include "engine/content/field_table.h"
+#include "engine/render/markers.h"
 #include "game/foundation/data_asset.h"
 #include "game/foundation/layers.h"
 #include "game/foundation/vector_extensions.h"
@@ -210,6 +211,7 @@ void Player::Describe(FieldTable& table) {
     table.Required("selectedCharacterData", selectedCharacterData);
     table.Field("hangingWallGoingDownSpeed", hangingWallGoingDownSpeed);
     table.Field("animatorOverrideController", animatorOverrideController);
+    table.Field("showPreview", showPreview);
 
     table.State("MovementCommand", MovementCommand);
     table.State("SlidableObsticle", SlidableObsticle);
@@ -229,6 +231,10 @@ void Player::Describe(FieldTable& table) {
 
     table.Operation("OnTimelineStarted", this, &Player::OnTimelineStarted);
     table.Operation("OnTimelineEnded", this, &Player::OnTimelineEnded);
+}
+
+void Player::DrawMarkers(Markers& markers) const {
+    if (showPreview) markers.Box(Object().Position() + kDown * 0.5f, kOne, Color{1, 0, 0, 1});
 }
 
 void Player::OnLoaded() {

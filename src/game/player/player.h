@@ -102,6 +102,8 @@ public:
 
     void Describe(FieldTable& table) override;
     void OnLoaded() override;
+    // With showPreview: a unit cube under the runner's feet, where the ground should be.
+    void DrawMarkers(Markers& markers) const override;
 
 private:
     void OnStart() override;
@@ -141,6 +143,7 @@ private:
     float hangingWallGoingDownSpeed = 0;  // the share of its fall that a hanging runner keeps each step
     Ref<SceneObjectData> selectedCharacterData;
     Ref<AnimatorOverrideController> animatorOverrideController;
+    bool showPreview = false;
 
     Ref<RigidBody> _rigidbody;
     Ref<JumpController> _jumpController;

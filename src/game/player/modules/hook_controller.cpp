@@ -2,6 +2,7 @@
 
 #include "engine/content/field_table.h"
 #include "engine/machine/state_machine.h"
+#include "engine/render/markers.h"
 #include "engine/render/shape.h"
 #include "game/player/animation/on_animator_ik_proxy.h"
 #include "game/player/jump_controller.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kRopeThickness = 0.05f;  // metres
 constexpr float kHandCatchUp = 25;       // the share of the way to its target that the paw closes, per second
+constexpr float kPawMarkerRadius = 0.2f;  // metres
 
 constexpr ParameterId kHook{"Hook"};
 
@@ -153,6 +155,10 @@ void HookController::OnRevive() {
     ModuleController::OnRevive();
     PutRopeAway();
     usingHook = false;
+}
+
+void HookController::DrawMarkers(Markers& markers) const {
+    markers.WireSphere(Object().Position() + hookIKOffset, kPawMarkerRadius, Color{});
 }
 
 void HookController::Describe(FieldTable& table) {

@@ -28,6 +28,8 @@ public:
     void OnRevive() override;
 
     void Describe(FieldTable& table) override;
+    // Where the throw raises the left paw.
+    void DrawMarkers(Markers& markers) const override;
 
 private:
     void OnStart() override;
