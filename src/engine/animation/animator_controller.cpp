@@ -1,5 +1,8 @@
 #include "engine/animation/animator_controller.h"
 
+#include <set>
+#include <string>
+
 #include "engine/content/content.h"
 #include "engine/content/field_table.h"
 #include "engine/content/library.h"
@@ -59,8 +62,12 @@ private:
             }
             return;
         }
+        // A file is taken in once, however many files include it.
+        if (!included_.insert(std::string(pattern)).second) return;
         files_.push_back(library.Constants().Substitute(library.Read(AnimatorController::kFolder, name)));
-        files_.back().AllowKeys({"parameters", "poses", "states", "transitions"});
+        files_.back().AllowKeys({"include", "parameters", "poses", "states", "transitions"});
+        const Node file = files_.back();
+        for (const Node& inner : OneOrMany(file["include"])) Include(inner);
     }
 
     void ForEachEntry(std::string_view section, void (GraphReader::*add)(const Node&, const Node&)) {
@@ -167,6 +174,7 @@ private:
     Reader& reader_;
     std::vector<std::unique_ptr<AnimationClip>>& ownClips_;
     std::vector<Node> files_;
+    std::set<std::string> included_;
     NamedPoses poses_;
     StateGraph graph_;
 };
