@@ -32,5 +32,29 @@ void DrawACourseFrame(benchmark::State& state) {
 }
 BENCHMARK(DrawACourseFrame)->ArgName("quality")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A frame of each level of the build at quality 0, played and drawn: the level as it stands before its run.
+void PlayAndDrawALevelFrame(benchmark::State& state) {
+    app::Display display(app::Display::Mode::Hidden);
+    app::Game game({});
+    Content& content = Use<Content>();
+    const std::string name = content.SceneAt(static_cast<int>(state.range(0)));
+    content.LoadScene(name);
+    Use<Graphics>().SetQualityLevel(0);
+    Pointer().SetScreenSize(kScreen);
+    for (int i = 0; i < kSettlingFrames; ++i) game.World().RunFrame(1 / 60.0);
+    state.SetLabel(name);
+    for (auto _ : state) {
+        game.World().RunFrame(1 / 60.0);
+        benchmark::DoNotOptimize(display.Capture());
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PlayAndDrawALevelFrame)
+    ->ArgName("build")
+    ->DenseRange(1, 13)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 }  // namespace engine

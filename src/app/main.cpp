@@ -9,12 +9,15 @@
 #include "app/game.h"
 #include "engine/audio/openal_output.h"
 #include "engine/content/content.h"
+#include "platform/save/file_storage.h"
 
 namespace {
 
-void Play(const app::GameOptions& options, const std::string& scene) {
+void Play(app::GameOptions options, const std::string& scene) {
     // First, so that nothing else is said or touched on a machine that cannot show the game.
     app::Display display(app::Display::Mode::Shown);
+    // The player's progress is kept between runs.
+    if (options.saveFolder.empty()) options.saveFolder = platform::DefaultSaveFolder();
     app::Game game(options);
     engine::Time().SetWallSource(std::chrono::system_clock::now);
     // Without a sound card the game plays on in silence.
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
     CLI::App arguments("Zoomies: the dog runs by itself. Click, tap or press the space bar to jump.",
                        "zoomies");
     arguments.add_option("--content", options.contentFolder, "Another content folder");
+    arguments.add_option("--save-dir", options.saveFolder,
+                         "Keep the save here, not under $XDG_DATA_HOME/zoomies");
     arguments.add_option("--scene", scene, "The scene to start with");
     arguments.add_option("--seed", options.seed, "Seed of the random numbers");
     arguments.add_flag("--markers", options.markers, "Draw the zones and paths of the set pieces");

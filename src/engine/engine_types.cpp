@@ -22,6 +22,8 @@
 #include "engine/render/particles.h"
 #include "engine/render/sky.h"
 #include "engine/scene/component.h"
+#include "engine/timeline/signal_receiver.h"
+#include "engine/timeline/timeline_director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -44,6 +46,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     // Animation
     types.Add<SpineSway, Rope, RopePin>();
     types.Add<Animator, AnimatorOverrideController>();
+    types.Add<TimelineDirector, SignalReceiver>();
 
     // Drawing
     types.Add<Shape, Material, BlobShadow, Line, ParticleSystem>();

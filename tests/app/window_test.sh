@@ -68,7 +68,7 @@ no_sound_device() {
 }
 
 start_game() {
-    "$zoomies" --verbose --seed 1 "$@" 2>"$work/stderr" &
+    XDG_DATA_HOME=$work/data "$zoomies" --verbose --seed 1 "$@" 2>"$work/stderr" &
     game=$!
 }
 
@@ -199,6 +199,16 @@ case $case in
         await "pose" has_new_pose
         expect_only_the_sound_warning
         quit_game
+        ;;
+    keeps-the-save-between-runs)
+        # What the game saves is kept in $XDG_DATA_HOME/zoomies, for the next run.
+        start_server
+        no_sound_device
+        start_game
+        await "window" has_window
+        await "save" grep -q '^save: ' "$work/stderr"
+        quit_game
+        compgen -G "$work/data/zoomies/*.db" >/dev/null || fail "nothing was saved under \$XDG_DATA_HOME/zoomies"
         ;;
     refuses-in-one-line-without-a-display)
         # With and without a runtime folder, where SDL looks for Wayland too; and SDL's own stand-in for a

@@ -9,15 +9,28 @@ namespace playtest {
 
 using namespace engine;
 
-Vec2 PixelOfButton(const std::string& path) {
-    const SceneObject& object = FindObject(path);
+namespace {
+
+ClickHandler& HandlerAt(const SceneObject& object) {
     const Ref<ClickHandler> handler = object.Get<ClickHandler>();
     if (!handler) throw Failure(object.Path() + " is neither a button nor a text field");
-    if (!handler->IsLive()) throw Failure(object.Path() + " is hidden");
-    if (!handler->interactable) throw Failure(object.Path() + " is disabled");
+    return *handler;
+}
+
+}  // namespace
+
+bool IsShown(const std::string& path) {
+    return HandlerAt(FindObject(path)).IsLive();
+}
+
+Vec2 PixelOfButton(const std::string& path) {
+    const SceneObject& object = FindObject(path);
+    ClickHandler& handler = HandlerAt(object);
+    if (!handler.IsLive()) throw Failure(object.Path() + " is hidden");
+    if (!handler.interactable) throw Failure(object.Path() + " is disabled");
 
     const CanvasInput& input = Use<CanvasInput>();
-    if (const std::optional<Vec2> pixel = input.PixelToReach(*handler)) return *pixel;
+    if (const std::optional<Vec2> pixel = input.PixelToReach(handler)) return *pixel;
     const Ref<SceneObject> cover = input.ObjectAt(Placement::Of(object).origin);
     throw Failure(object.Path() + (cover ? " is covered by " + cover->Path() : " is out of reach"));
 }

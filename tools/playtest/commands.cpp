@@ -6,9 +6,15 @@
 #include "engine/camera/camera.h"
 #include "engine/content/content.h"
 #include "engine/machine/state_machine.h"
+#include "engine/machine/variable_set.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas_input.h"
 #include "engine/ui/text_input.h"
+#include "game/foundation/ui_manager.h"
+#include "game/level/revive_manager.h"
+#include "game/player/player.h"
+#include "platform/settings.h"
 #include "playtest/buttons.h"
 #include "playtest/condition.h"
 #include "playtest/platform_commands.h"
@@ -19,6 +25,9 @@ namespace {
 using namespace engine;
 
 constexpr double kDefaultPatience = 30;  // seconds
+// The machines' names for the checkpoint that a revive returns to, and for a revive that has been paid for.
+constexpr std::string_view kRevivePoint = "RevivePoint";
+constexpr std::string_view kRevivePaid = "ReviveRewarded";
 
 // The optional ending `within SECONDS`.
 double TakePatience(Line& line) {
@@ -56,18 +65,81 @@ void Tap(Driver& driver, Line&) {
     TapOn(driver, Pointer().ScreenSize() / 2);
 }
 
-// Passing is crossing from the side that the runner is on now, so this serves in both directions.
+// Passing is crossing from the side that the runner is on now, so this serves in both directions. With a
+// tap shift, the tap comes when the runner, at its present speed along x, is that long short of the mark, or
+// that long after it passed it; a late tap waits while the script goes on.
 void TapAt(Driver& driver, Line& line) {
     const double mark = line.Number("X");
-    const auto x = [&driver] {
-        if (!driver.Runner()) throw Failure("the scene has no runner");
-        return driver.Runner()->Position().x;
+    const double patience = TakePatience(line);
+    const double early = std::max(0.0, -driver.Settings().tapShift);
+    const auto x = [&driver, early] {
+        const Ref<SceneObject> runner = driver.Runner();
+        if (!runner) throw Failure("the scene has no runner");
+        return runner->Position().x + driver.RunnerSpeed() * early;
     };
-    const bool fromLeft = x() < mark;
-    if (!driver.RunUntil([&] { return (x() < mark) != fromLeft; }, TakePatience(line))) {
+    const bool fromLeft = driver.Runner() && driver.Runner()->Position().x < mark;
+    if (!driver.RunUntil([&] { return (x() < mark) != fromLeft; }, patience)) {
         throw Failure(Text("the runner is at ", driver.Runner()->Position()));
     }
+    if (driver.Settings().noTaps) return;
+    if (driver.Settings().tapShift > 0) return driver.TapLater(driver.Settings().tapShift);
     Tap(driver, line);
+}
+
+bool Shows(game::View view) {
+    if (!game::UIManager::Instance) throw Failure("the scene has no screens");
+    const Ref<game::UIAnimatable> shown = game::UIManager::Instance->GetView(view);
+    return shown && shown->IsActive();
+}
+
+// The level's end, as its screens show it. Without taps the level must be lost in that time instead, and
+// the script ends here.
+void Won(Driver& driver, Line& line) {
+    const double seconds = line.Number("SECONDS");
+    const auto ended = [] { return Shows(game::View::Success) || Shows(game::View::Fail); };
+    const bool over = driver.RunUntil(ended, seconds);
+    const Ref<SceneObject> runner = driver.Runner();
+    const std::string where = runner ? Text("; the runner is at ", runner->Position()) : "";
+    if (driver.Settings().noTaps) {
+        if (!over) throw Failure("with no taps the level was neither won nor lost" + where);
+        if (Shows(game::View::Success)) throw Failure("the level was won with no taps");
+        return driver.EndScript();
+    }
+    if (!over) throw Failure("the level was not won in time" + where);
+    if (!Shows(game::View::Success)) throw Failure("the level was lost" + where);
+}
+
+// A run from that checkpoint, as a revive there begins it: the runner dies where it is, the fail screen
+// comes, the checkpoint is the one that the revive takes it back to, and the revive is paid as a rewarded
+// video pays it.
+void ReviveAt(Driver& driver, Line& line) {
+    const std::string& name = line.Word("CHECKPOINT");
+    const double patience = TakePatience(line);
+    if (!game::ReviveManager::Instance) throw Failure("the scene has no ReviveManager");
+    const std::vector<Ref<SceneObject>>& points = game::ReviveManager::Instance->CheckPoints();
+    const auto point =
+        std::ranges::find_if(points, [&](const auto& each) { return each && each->Name() == name; });
+    if (point == points.end()) {
+        std::vector<std::string_view> names;
+        for (const Ref<SceneObject>& each : points)
+            names.push_back(each ? std::string_view(each->Name()) : "(none)");
+        throw Failure("the level's checkpoints are: " + Join(names));
+    }
+    const Ref<SceneObject> runner = driver.Runner();
+    const Ref<game::Player> player = runner ? runner->Get<game::Player>() : nullptr;
+    if (!player) throw Failure("the scene has no runner");
+    if (!player->GameStarted) throw Failure("the run has not begun");
+
+    if (!player->IsDead) player->OnDead();
+    if (!driver.RunUntil([] { return Shows(game::View::Fail); }, patience))
+        throw Failure("no fail screen came");
+    const std::shared_ptr<StoredVariable> revivePoint = GlobalVariables().Find(kRevivePoint);
+    if (!revivePoint) throw Failure(Text("there is no global variable ", kRevivePoint));
+    revivePoint->value = StoredVariable::Reference(*point);
+    StateMachine::Broadcast(kRevivePaid);
+    if (!driver.RunUntil([&] { return !player->IsDead && Shows(game::View::Game); }, patience)) {
+        throw Failure("the runner was not revived");
+    }
 }
 
 void Press(Driver& driver, Line& line) {
@@ -85,8 +157,12 @@ void Release(Driver& driver, Line&) {
     driver.RunFrame();
 }
 
+// With `if shown`, a button that is not on the screen is let be, so that a script can answer a screen that
+// may or may not come; one that is there must take the click.
 void Click(Driver& driver, Line& line) {
-    TapOn(driver, PixelOfButton(line.Word("PATH")));
+    const std::string& path = line.Word("PATH");
+    if (line.Take("if shown") && !IsShown(path)) return;
+    TapOn(driver, PixelOfButton(path));
 }
 
 // Clicks the field, erases what it holds, and types.
@@ -150,18 +226,72 @@ void SetState(Driver&, Line& line) {
     machine.SetState(name);
 }
 
+// An include left for its turn: the file of the scene that is current now.
+void IncludeNow(Driver& driver, Line& line) {
+    std::string file = line.Word("FILE");
+    const std::string& scene = World::Current().SceneName();
+    for (size_t at = file.find(kSceneInPath); at != std::string::npos;
+         at = file.find(kSceneInPath, at + scene.size())) {
+        file.replace(at, kSceneInPath.size(), scene);
+    }
+    PerformAll(driver, ReadScript(file));
+}
+
+// A run is in progress while its runner is alive and under way.
+bool RunInProgress(Driver& driver) {
+    const Ref<SceneObject> runner = driver.Runner();
+    const Ref<game::Player> player = runner ? runner->Get<game::Player>() : nullptr;
+    return player && player->GameStarted && !player->IsDead;
+}
+
+// Sets what the advertisements and the network do, at random: the network is on or off.
+void FlipServices(Driver& driver) {
+    constexpr float kOnlineShare = 0.5f;
+    platform::Settings& settings = Use<platform::Settings>();
+    const EnumNames supplies = NamesOf(settings.ads);
+    settings.ads = static_cast<platform::AdSupply>(driver.Dice().Int(0, static_cast<int>(supplies.size())));
+    const bool online = driver.Dice().Float(0, 1) < kOnlineShare;
+    settings.network = online ? platform::NetworkMode::On : platform::NetworkMode::Off;
+    Log("The monkey sets the ads to ", supplies[static_cast<size_t>(settings.ads)], " and the network ",
+        online ? "on" : "off");
+}
+
+// With `flaky`, the advertisements and the network are set at random at once, and again at random moments.
+// It fails when for `kStuckSeconds` there is no button to press, no run in progress and a network to be had,
+// and when the saved coin total changes by more or less than the journal explains.
 void Monkey(Driver& driver, Line& line) {
     constexpr float kLongestPause = 0.8f;  // seconds
     constexpr float kDragShare = 0.15f;
     constexpr float kButtonShare = 0.4f;
     constexpr int kDragFrames = 8;
+    constexpr float kLongestSteadyServices = 60;  // seconds between changes of the ads and the network
+    constexpr double kStuckSeconds = 20;
 
     RandomNumbers& dice = driver.Dice();
+    const double seconds = line.Number("SECONDS");
+    const bool flaky = line.Take("flaky");
     const auto anywhere = [&dice] {
         return Vec2{dice.Float(0, Pointer().ScreenSize().x), dice.Float(0, Pointer().ScreenSize().y)};
     };
-    for (const double end = Time().RealNow() + line.Number("SECONDS"); Time().RealNow() < end;) {
+    driver.AuditCoins();
+    double nextFlip = Time().RealNow();
+    double stuckSince = -1;  // when the screen last went without a way on; negative while it has one
+    for (const double end = Time().RealNow() + seconds; Time().RealNow() < end;) {
+        const double now = Time().RealNow();
+        if (flaky && now >= nextFlip) {
+            FlipServices(driver);
+            nextFlip = now + dice.Float(0, kLongestSteadyServices);
+        }
         const std::vector<Vec2> buttons = PixelsOfVisibleButtons();
+        // Offline, the game waits for the network, which only the player can bring back.
+        const bool offline = Use<platform::Settings>().network == platform::NetworkMode::Off;
+        if (!buttons.empty() || offline || RunInProgress(driver)) {
+            stuckSince = -1;
+        } else if (stuckSince < 0) {
+            stuckSince = now;
+        } else if (now - stuckSince > kStuckSeconds) {
+            throw Failure(Text("for ", kStuckSeconds, " s there has been no button to press and no run"));
+        }
         const bool aims = !buttons.empty() && dice.Float(0, 1) < kButtonShare;
         const Vec2 from = aims ? buttons[dice.Int(0, static_cast<int>(buttons.size()))] : anywhere();
         Pointer().Press(from);
@@ -279,6 +409,8 @@ const struct {
     {"scene", LoadScene},         //
     {"wait", Wait},
     {"tap at", TapAt},
+    {"won within", Won},
+    {"revive at", ReviveAt},
     {"tap", Tap},
     {"press", Press},
     {"move", Move},
@@ -292,6 +424,7 @@ const struct {
     {"state", SetState},
     {"click", Click},
     {"type", Type},
+    {"include", IncludeNow},
 };
 
 }  // namespace
@@ -308,6 +441,17 @@ void Perform(Driver& driver, Line line) {
         known.push_back(words);
     }
     throw Failure("unknown command; expected one of: " + Join(known));
+}
+
+void PerformAll(Driver& driver, const std::vector<Line>& lines) {
+    for (const Line& line : lines) {
+        if (driver.Ended()) return;
+        try {
+            Perform(driver, line);
+        } catch (const std::exception& failure) {
+            throw Failure(line.Place() + ": " + line.Text() + "\n    " + failure.what());
+        }
+    }
 }
 
 }  // namespace playtest

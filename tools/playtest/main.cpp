@@ -9,14 +9,12 @@ namespace {
 void Play(const std::filesystem::path& script, const playtest::Options& options) {
     const std::vector<playtest::Line> lines = playtest::ReadScript(script);
     playtest::Driver driver(options);
-    for (const playtest::Line& line : lines) {
-        try {
-            Perform(driver, line);
-        } catch (const std::exception& failure) {
-            throw playtest::Failure(line.Place() + ": " + line.Text() + "\n    " + failure.what());
-        }
+    try {
+        PerformAll(driver, lines);
+    } catch (const playtest::ScriptEnd&) {
     }
     driver.Finish();
+    std::cout << "Played " << driver.SecondsPlayed() << " s of game time\n";
 }
 
 }  // namespace
@@ -35,6 +33,14 @@ int main(int argc, char** argv) {
     arguments.add_flag("--verbose", options.verbose, "Show the log as well as warnings and errors");
     arguments.add_flag("--markers", options.game.markers, "Draw the zones and paths of the set pieces");
     arguments.add_flag("--window", options.window, "Show the run in a window, at its real pace");
+    arguments
+        .add_option("--tap-shift", options.tapShift,
+                    "Every `tap at` this many seconds before (negative) or after the runner passes its x")
+        ->check(CLI::Range(-1.0, 1.0));
+    arguments.add_flag("--no-taps", options.noTaps,
+                       "Skip every `tap at`; `won within` then wants the level lost");
+    arguments.add_flag("--watchdog", options.watchdog,
+                       "Fail when the runner of a level falls for ever or stands stuck with no dog coming");
     CLI11_PARSE(arguments, argc, argv);
 
     try {

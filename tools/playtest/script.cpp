@@ -26,8 +26,13 @@ void Append(std::vector<Line>& lines, const std::filesystem::path& file, const s
             lines.push_back(std::move(line));
         } else if (line.AtEnd()) {
             throw Failure(line.Place() + ": expected FILE");
+        } else if (const std::filesystem::path included = file.parent_path() / line.Word("FILE");
+                   included.string().find(kSceneInPath) != std::string::npos) {
+            std::ostringstream deferred;
+            deferred << "include " << std::quoted(included.string());
+            lines.emplace_back(line.Place(), deferred.str());
         } else {
-            Append(lines, file.parent_path() / line.Word("FILE"), line.Place() + ": ", depth + 1);
+            Append(lines, included, line.Place() + ": ", depth + 1);
         }
     }
 }

@@ -15,6 +15,9 @@ public:
     using runtime_error::runtime_error;
 };
 
+// Thrown from inside a line when the script has come to its end there and has held.
+struct ScriptEnd {};
+
 // One line, whose words are taken from the front. Taking a word that is not there is a Failure.
 class Line {
 public:
@@ -40,7 +43,11 @@ private:
     size_t next_ = 0;
 };
 
-// The script's lines that have words, with each `include FILE` replaced by that file's.
+// In the FILE of an `include`, the name of the scene that is current when the line is reached.
+constexpr std::string_view kSceneInPath = "$scene";
+
+// The script's lines that have words, with each `include FILE` replaced by that file's. An include whose FILE
+// holds kSceneInPath is left for its turn, with FILE made relative to where the script runs.
 std::vector<Line> ReadScript(const std::filesystem::path& file);
 
 }  // namespace playtest

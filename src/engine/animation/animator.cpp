@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <map>
+
 #include "engine/animation/limb_solver.h"
 #include "engine/animation/state_player.h"
 #include "engine/scene/world.h"
@@ -46,6 +48,21 @@ std::string NoSuchParameter(const ParameterId& id, ParameterKind kind) {
 }
 
 }  // namespace
+
+struct Animator::TimelineDrive {
+    std::optional<std::pair<const AnimationClip*, double>> pose;
+    std::unique_ptr<Rig> rig;  // for one without states, which has no rig of its own
+    // A clip whose objects are not all there is bound as nothing, and refused once.
+    std::map<const AnimationClip*, Rig::BoundClip> bound;
+    Rig::Frame frame;
+
+    // For a new controller, whose player brings a rig of its own: the clips are bound again there.
+    void Forget() {
+        if (rig) rig->Release();
+        rig.reset();
+        bound.clear();
+    }
+};
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
@@ -112,6 +129,7 @@ std::string_view Animator::StateName() const {
 }
 
 void Animator::SetController(Ref<AnimatorController> controller) {
+    if (timeline_) timeline_->Forget();
     if (HasStates()) player_->Rewind();
     if (limbs_) limbs_->Undo();
     if (const std::shared_ptr<StatePlayer> old = std::exchange(player_, nullptr)) old->Release();
@@ -180,9 +198,49 @@ void Animator::OnDisabled() {
 
 void Animator::Advance() {
     if (limbs_) limbs_->Undo();
+    if (IsDrivenByTimeline()) return PoseTimeline();
     if (!HasStates() || player_->IsResting()) return;
     const std::shared_ptr<StatePlayer> player = player_;
     player->Advance(realTime_ ? Time().RealFrameTime() : FrameTime());
+}
+
+void Animator::PoseTimelineClip(const AnimationClip& clip, double progress) {
+    if (!timeline_) timeline_ = std::make_unique<TimelineDrive>();
+    timeline_->pose = {&clip, progress};
+}
+
+void Animator::ReleaseTimeline() {
+    if (!IsDrivenByTimeline()) return;
+    if (!player_) {
+        // Nothing else poses it, so it stays where the timeline left it: at the frame that it was given last.
+        PoseTimeline();
+        timeline_->rig->Keep();
+    }
+    timeline_->pose.reset();
+    if (player_) player_->Wake();
+}
+
+bool Animator::IsDrivenByTimeline() const {
+    return timeline_ && timeline_->pose;
+}
+
+void Animator::PoseTimeline() {
+    TimelineDrive& drive = *timeline_;
+    if (!player_ && !drive.rig) drive.rig = std::make_unique<Rig>(Object());
+    Rig& rig = player_ ? player_->GetRig() : *drive.rig;
+    const auto [clip, progress] = *drive.pose;
+    auto bound = drive.bound.find(clip);
+    if (bound == drive.bound.end()) {
+        bound = drive.bound.emplace(clip, Rig::BoundClip{}).first;
+        try {
+            bound->second = rig.Bind(*clip);
+        } catch (const ContentError& error) {
+            LogError(Object().Path(), ": a timeline cannot play \"", clip->Name(), "\" here: ", error.what());
+        }
+    }
+    if (!bound->second.clip) return;
+    rig.Sample(bound->second, progress, drive.frame);
+    rig.Apply(drive.frame);
 }
 
 void Animator::RunIKPass() {

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class AnimationClip;
 class AnimatorController;
 class LimbSolver;
 class StatePlayer;
@@ -53,6 +54,13 @@ public:
     // Empty when the model has no such bone.
     Ref<SceneObject> Bone(HumanoidBone bone) const;
 
+    // While a timeline drives it, its states hold where they are and its animation phase poses that clip,
+    // `progress` passes in, instead. Released, it puts back what only the timeline animated and resumes its
+    // states where they were; one without states leaves its objects where the timeline left them.
+    void PoseTimelineClip(const AnimationClip& clip, double progress);
+    void ReleaseTimeline();
+    bool IsDrivenByTimeline() const;
+
     // Runs each frame once the clips have posed the model. Goals set in it hold for that frame.
     Listeners OnIKPass;
     // In the world: the goal of the last IK pass, or else where the hand or foot is.
@@ -79,11 +87,14 @@ private:
     void DescribeParameters(FieldTable& table);
     LimbSolver& Limbs() const;
     void Advance();
+    void PoseTimeline();
     void RunIKPass();
 
     Ref<AnimatorController> controller_;
     std::shared_ptr<StatePlayer> player_;  // shared: a state behaviour may replace it while it runs
     mutable std::unique_ptr<LimbSolver> limbs_;
+    struct TimelineDrive;
+    std::unique_ptr<TimelineDrive> timeline_;  // once a timeline has driven it
     bool rootMotion_ = false;
     bool realTime_ = false;
     bool listed_ = false;

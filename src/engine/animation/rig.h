@@ -31,6 +31,10 @@ public:
     // is then left alone.
     void Apply(const Frame& frame);
     void Release() { Apply(Frame(slots_.size())); }
+    // Leaves every channel as it is now, and takes that as its rest when it is next animated.
+    void Keep() {
+        for (Slot& slot : slots_) slot.rest.reset();
+    }
 
 private:
     struct Slot {

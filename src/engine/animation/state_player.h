@@ -30,6 +30,8 @@ public:
     void Rewind();
     // Puts back whatever it has animated.
     void Release() { rig_.Release(); }
+    // Its objects, for one who poses them in its stead.
+    Rig& GetRig() { return rig_; }
 
 private:
     struct BoundState {

@@ -120,7 +120,11 @@ private:
             const std::string& name = key.Scalar();
             if (NamesComponent(name) || IsObjectKey(name))
                 key.Fail(Text('"', name, "\" cannot name a parameter"));
-            const Node given = fallback.IsNull() ? entry.Require(name) : entry[name];
+            const Node given = entry[name];
+            // A template that code asks for by name has no place of use to blame, only the parameter's own.
+            if (!given && fallback.IsNull()) {
+                (entry.Where().file ? entry : key).Fail(Text("expected a value for \"", name, '"'));
+            }
             bound.Define(name, given ? outer.Substitute(given) : bound.Substitute(fallback));
             known.push_back(name);
         }

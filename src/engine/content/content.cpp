@@ -185,7 +185,12 @@ Asset& Content::LoadAsset(const Node& nameOrFields, const Reader::AssetKind& kin
         fields = library_.Constants().Substitute(library_.Read(kind.folder, nameOrFields));
     }
     std::unique_ptr<Asset> created = CreateAsset(fields, kind);
-    if (!kind.fits(*created)) nameOrFields.FailExpecting("a " + NameOfType(kind.type));
+    if (!kind.fits(*created)) {
+        // Code that asks by name gives no place to blame, and then the file's type is at fault.
+        const Node type = fields["type"];
+        (nameOrFields.Where().file || !type ? nameOrFields : type)
+            .FailExpecting("a " + NameOfType(kind.type));
+    }
 
     // It is known before it is read, so that assets may refer to each other.
     Asset& asset = *(assets_[key] = std::move(created));

@@ -19,8 +19,7 @@ public:
     // Where it last went down.
     Vec2 PressPosition() const { return pressPosition_; }
 
-    // The latest press began on a button or a blocking image, so it is no tap in the level.
-    bool IsOnCanvas() const { return onCanvas_; }
+    // A press went down in this frame, and not on a button or a blocking image: a tap in the level.
     bool WentDownInLevel() const { return wentDown_ && !onCanvas_; }
     void ClaimForCanvas() { onCanvas_ = true; }
 

@@ -67,7 +67,17 @@ float AngleBetween(Vec3 a, Vec3 b) {
 }
 
 Quat Quat::FromEuler(Vec3 degrees) {
-    return AroundAxis(kUp, degrees.y) * AroundAxis(kRight, degrees.x) * AroundAxis(kForward, degrees.z);
+    // AroundAxis(kUp, y) * AroundAxis(kRight, x) * AroundAxis(kForward, z), multiplied out: animation turns a
+    // great many of these each frame, and the terms that the axes make zero are left out.
+    const auto half = [](float angle) {
+        const float radians = Radians(angle) * 0.5f;
+        return std::pair{std::cos(radians), std::sin(radians)};
+    };
+    const auto [cy, sy] = half(degrees.y);
+    const auto [cx, sx] = half(degrees.x);
+    const auto [cz, sz] = half(degrees.z);
+    const float w = cy * cx, x = cy * sx, y = cx * sy, z = -(sy * sx);
+    return {.x = x * cz + y * sz, .y = y * cz - x * sz, .z = w * sz + z * cz, .w = w * cz - z * sz};
 }
 
 Quat Quat::AroundAxis(Vec3 axis, float degrees) {

@@ -10,7 +10,7 @@ using Operand = std::shared_ptr<const StoredVariable>;
 static Operand ReadOperand(const StoredVariable& like, const Node& node, Reader& reader) {
     const Node name = BoundName(node);
     if (!name) return std::make_shared<StoredVariable>(StoredVariable{.value = like.Parse(node, reader)});
-    const Operand other = ResolveVariable(name, reader);
+    Operand other = ResolveVariable(name, reader);
     const bool sameType = other->type == like.type || other->type == "any" || like.type == "any";
     if (!sameType || other->value.index() != like.value.index()) other->FailToSuit(name);
     return other;

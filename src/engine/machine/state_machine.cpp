@@ -123,6 +123,8 @@ void StateMachine::Submit(std::string_view event, const State* target) {
     }
 }
 
+// The callers hand their lists over.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void StateMachine::Serve(std::vector<Request> requests) {
     for (const auto& [event, target] : requests) Submit(event, target);
 }

@@ -30,11 +30,6 @@ void Collider::SetTrigger(bool isTrigger) {
     if (std::exchange(isTrigger_, isTrigger) != isTrigger) Refit();
 }
 
-void Collider::SetCenter(Vec3 center) {
-    center_ = center;
-    Refit();
-}
-
 Ref<RigidBody> Collider::Body() const {
     for (Ref<SceneObject> object = Object(); object; object = object->Parent()) {
         if (const Ref<RigidBody> body = object->Get<RigidBody>(); body && body->IsEnabled()) return body;

@@ -41,7 +41,6 @@ public:
 
     // In the object's own space.
     Vec3 Center() const { return center_; }
-    void SetCenter(Vec3 center);
 
     // Both also work while it is disabled.
     virtual Solid WorldSolid() const = 0;

@@ -235,6 +235,9 @@ void DrawList::AddMarkers() {
             case Markers::Kind::Sphere:
                 Add({ShapeKind::Sphere, mark.to, mark.color, 1}, Turned(mark.from, Quat{}));
                 break;
+            case Markers::Kind::Solid:
+                Add({mark.shape, mark.to, mark.color, 1}, Turned(mark.from, mark.turn));
+                break;
         }
     }
 }

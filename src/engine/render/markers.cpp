@@ -51,6 +51,10 @@ void Markers::Sphere(Vec3 center, float radius, Color color) {
     marks_.push_back({Kind::Sphere, center, kOne * (2 * radius), color, {}});
 }
 
+void Markers::Solid(ShapeKind shape, Vec3 center, Vec3 size, Color color, Quat turn) {
+    marks_.push_back({Kind::Solid, center, size, color, turn, shape});
+}
+
 const std::vector<Markers::Mark>& Markers::Gather() {
     marks_.clear();
     for (const Ref<Component>& component : World::Current().Stage().GetAllBelow<Component>()) {

@@ -10,20 +10,23 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/shape.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
 class Markers final : public Service {
 public:
-    enum class Kind { Line, Box, Sphere };
+    enum class Kind { Line, Box, Sphere, Solid };
 
-    // A line from `from` to `to`; a solid box or sphere around `from`, of size `to`, turned by `turn`.
+    // A line from `from` to `to`; a solid box, sphere or other shape around `from`, of size `to`, turned by
+    // `turn`.
     struct Mark {
         Kind kind;
         Vec3 from, to;
         Color color;
         Quat turn;
+        ShapeKind shape = ShapeKind::Box;  // that of a Solid
     };
 
     // Off by default: gathering visits every live component of the scene.
@@ -36,6 +39,8 @@ public:
     void WireSphere(Vec3 center, float radius, Color color);
     void Box(Vec3 center, Vec3 size, Color color, Quat turn = {});
     void Sphere(Vec3 center, float radius, Color color);
+    // Any kind of shape, filling the box of that size.
+    void Solid(ShapeKind shape, Vec3 center, Vec3 size, Color color, Quat turn = {});
 
     // Empties the list, then asks each live component of the scene for its drawings.
     const std::vector<Mark>& Gather();

@@ -111,6 +111,15 @@ Ref<SceneObject> SceneObject::FindBelow(std::string_view path) const {
     return first && slash != path.npos ? first->FindBelow(path.substr(slash + 1)) : first;
 }
 
+Ref<SceneObject> SceneObject::FindTagged(std::string_view tag) const {
+    for (const std::unique_ptr<SceneObject>& child : children_) {
+        if (!child->IsActive()) continue;
+        if (child->HasTag(tag)) return *child;
+        if (const Ref<SceneObject> found = child->FindTagged(tag)) return found;
+    }
+    return {};
+}
+
 Ref<SceneObject> SceneObject::FindNearest(std::string_view path) {
     if (path == ".") return this;
     if (path == "..") return Parent();

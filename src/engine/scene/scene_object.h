@@ -33,7 +33,6 @@ public:
     explicit SceneObject(std::string name) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     // The names from the top of the scene down to this one, joined by '/'.
     std::string Path() const;
     const std::string& Tag() const { return tag_; }
@@ -73,6 +72,8 @@ public:
     Ref<SceneObject> FindBelow(std::string_view path) const;
     // As FindBelow, widening the search one parent at a time. "." is this object and ".." its parent.
     Ref<SceneObject> FindNearest(std::string_view path);
+    // The first active object below this one with that tag, parents before their children.
+    Ref<SceneObject> FindTagged(std::string_view tag) const;
     // True also for the object itself.
     bool IsWithin(const SceneObject& ancestor) const;
 

@@ -59,6 +59,7 @@ void World::RunFrame(double realSeconds) {
     RunHooks(Component::kFrame, &Component::OnFrame);
     routines_.ResumeInFrame();
     RunServices(Phase::Navigation);
+    RunServices(Phase::Timelines);
     RunServices(Phase::Animation);
     RunServices(Phase::Tweens);
     RunHooks(Component::kLateFrame, &Component::OnLateFrame);

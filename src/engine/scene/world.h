@@ -26,6 +26,7 @@ enum class Phase {
     Contacts,    // in each physics step, after the simulation
     Input,       // the pointer is fresh; callbacks from outside arrive
     Navigation,  // after the frame hooks and the routines
+    Timelines,   // before the animators, which apply what a timeline poses
     Animation,
     Tweens,
     Cameras,  // after the late hooks

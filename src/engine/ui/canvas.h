@@ -12,8 +12,6 @@ class Canvas final : public Component {
 public:
     float PixelsPerUnit() const;
     int Order() const { return order_; }
-    // Before it is enabled.
-    void SetOrder(int order) { order_ = order; }
 
     void Describe(FieldTable& table) override;
     void OnLoaded() override;

@@ -25,7 +25,6 @@ struct Area {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
     constexpr Area Moved(Vec2 by) const { return {min + by, max + by}; }
-    constexpr Area Grown(float by) const { return {min - Vec2{by, by}, max + Vec2{by, by}}; }
     // Its size is negative where the two do not meet.
     constexpr Area Within(Area other) const {
         return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},

@@ -4,9 +4,14 @@
 #include <cmath>
 
 #include "engine/content/field_table.h"
+#include "engine/render/markers.h"
 
 namespace game {
 namespace {
+
+constexpr Color kLinkColor{1, 0.85f, 0.2f, 1};
+constexpr Color kPointColor{1, 1, 1, 1};
+constexpr float kPointMarker = 0.15f;  // metres
 
 // Which point of a next line of `next` points the point `j` of a line of `count` points is linked to.
 int LinkedPoint(int j, int count, int next) {
@@ -42,6 +47,24 @@ void BonusLevelLines::Initialize() {
                 Log("Current length is 1, next length : ", nextCount, " middle : ", k,
                     " midpoint : ", line.NextNodes[j]);
             }
+        }
+    }
+}
+
+void BonusLevelLines::DrawMarkers(Markers& markers) const {
+    for (size_t i = 0; i < Lines.size(); ++i) {
+        const std::vector<Ref<SceneObject>>& points = Lines[i].Points;
+        for (const Ref<SceneObject>& point : points) {
+            if (point) markers.WireSphere(point->Position(), kPointMarker, kPointColor);
+        }
+        if (!HasNextLine(static_cast<int>(i))) continue;
+        const std::vector<Ref<SceneObject>>& next = Lines[i + 1].Points;
+        const int count = static_cast<int>(points.size());
+        const int nextCount = static_cast<int>(next.size());
+        for (int j = 0; j < count; ++j) {
+            const int k = LinkedPoint(j, count, nextCount);
+            if (k < 0 || k >= nextCount || !points[j] || !next[k]) continue;
+            markers.Line(points[j]->Position(), next[k]->Position(), kLinkColor);
         }
     }
 }

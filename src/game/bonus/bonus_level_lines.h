@@ -28,6 +28,8 @@ public:
     const BonusLevelLine& GetNextLine(int currentLinePart) const;
 
     void Describe(FieldTable& table) override;
+    // Each point's link to the next line, as the lanes were built, from where the points stand now.
+    void DrawMarkers(Markers& markers) const override;
 
 protected:
     // Built once: points moved later are not followed.

@@ -30,7 +30,6 @@ private:
     void OnWake() override;
     void OnEnter() override;
     Routine OpenDogCareCenter();
-    void HidePopup();
 
     Ref<SceneObject> DogCareButton;
     Ref<SceneObject> DogCareUnlockView;

@@ -54,6 +54,7 @@ void CollectCoins::OnEnter() {
         Log("Coin collected: ", picked);
     }
 
+    Log("Coins paid for the level: ", reward);
     SaveFile().Save(SaveKeys::Coin, total);
     UCoinCollect->Set(current, total);
     CollectedCoin.Set(reward);
@@ -101,8 +102,11 @@ void LevelSuccessView::OnLeave() {
         if (const Ref<Button> button = NextX3Button->Get<Button>())
             button->onClick.Remove(this, &LevelSuccessView::OnX3);
     }
-    // The tripled payout hides the text itself, once its coins have flown.
-    if (!tripleCollected && LevelCompleteText) FireTrigger(*LevelCompleteText, "Hide");
+    // The tripled payout hides the text itself, once its coins have flown. A game that closes on this screen
+    // may have taken the text's animator away first.
+    if (!tripleCollected && LevelCompleteText && LevelCompleteText->Get<Animator>()) {
+        FireTrigger(*LevelCompleteText, "Hide");
+    }
 }
 
 void LevelSuccessView::Describe(FieldTable& table) {

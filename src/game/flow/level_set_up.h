@@ -114,7 +114,6 @@ public:
 private:
     void OnEnter() override;
     void OnFrame() override;
-    void SetMode(CameraUpdate mode);
 
     ObjectVariable Character;
     Ref<engine::CameraBrain> CameraBrain;

@@ -1,3 +1,4 @@
+#include "game/flow/bonus_level_flow.h"
 #include "game/flow/check_game_state.h"
 #include "game/flow/dogcare/dog_care_upgrades.h"
 #include "game/flow/dogcare/toys.h"
@@ -11,11 +12,13 @@
 #include "game/flow/level_selection.h"
 #include "game/flow/level_set_up.h"
 #include "game/flow/load_level_scene.h"
+#include "game/flow/market/int_item_dictionary.h"
 #include "game/flow/market/market_actions.h"
 #include "game/flow/market/ui_item.h"
 #include "game/flow/market/ui_page_view.h"
 #include "game/flow/missions.h"
 #include "game/flow/move_particles.h"
+#include "game/flow/play_timeline.h"
 #include "game/flow/revive.h"
 #include "game/flow/set_level_text.h"
 #include "game/flow/single_level_bar.h"
@@ -31,8 +34,11 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<SetLevelText, SetWaypoint, CheckGameState, CheckRevivable, SetLastWaypointIndex>();
     types.Add<CheckPlayerHelp, Tutorial, SetView, ActivateCamera, CameraUpdateTimer>();
     types.Add<ActivateEnvironmentSound, SendEventToArray, SetLevelProgressBar, MovePlayerToExit>();
+    types.Add<PlayTimeline>();
     types.Add<CollectCoins, LevelSuccessView, CollectTripleCoin, FailView>();
     types.Add<RevivePlayer, ReviveAIs>();
+    types.Add<CheckBonusLevel, LoadBonusLevelScene, BonusLevelCollectCoins>();
+    types.Add<BonusLevelSuccessViewController>();
     types.Add<UICoinCollect, MoveParticles, SingleLevelBar, I18NText>();
     types.Add<UIMission, InitializeMissions, SetMissionInfo, SetMissionLabel, GameplayView>();
     types.Add<UnlockVisual, UnlockRVVisual, UnlockRVVisualSpecialCase, SetIngameUpcomingDog, UnlockVFX>();
@@ -42,6 +48,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<InitializeToys, SetToyIcon, ThrowToy, CatchToy, GiveToy, SetYardDogGait>();
     types.Add<SetGiftBoxes, CheckGift, UnboxGift>();
     types.Add<CheckDogCareUnlock, CheckMissionUnlock, CheckToysUnlock, RateUsPanel>();
+    types.Add<IntUIItemDictionaryData>();
     types.Add<UIItem, UIPageView, InitializeDogItems, InitializeMarket, SetPreview, SelectItem>();
     types.Add<CheckIfRVWatched, CheckAffordable, UnlockItem, PreviewLastPlayedCharacter, RefreshUIItems>();
 }

@@ -25,23 +25,14 @@ void SetShown(Button& button, bool shown) {
     button.Object().SetActive(shown);
 }
 
-// The market machine draws its cells of that kind anew.
+// The market machine draws its cells of that kind anew. Whatever is not a dog shares the outfits' refresh, as
+// it shares their panel.
 void RefreshMarket(StateMachine& market, ItemType type) {
-    market.SendEvent(type == ItemType::Outfit ? "RefreshOutfit" : "RefreshDog");
+    market.SendEvent(type == ItemType::Dog ? "RefreshDog" : "RefreshOutfit");
 }
 
 void SendDesignEvent(const MarketItemData& item) {
     Use<platform::DesignAnalytics>().SendDesignEvent(item.Name());
-}
-
-// The first active object with that tag, parents before their children.
-Ref<SceneObject> FindTagged(const SceneObject& parent, std::string_view tag) {
-    for (const Ref<SceneObject>& child : parent.Children()) {
-        if (!child->IsActive()) continue;
-        if (child->HasTag(tag)) return child;
-        if (const Ref<SceneObject> found = FindTagged(*child, tag)) return found;
-    }
-    return {};
 }
 
 }  // namespace
@@ -254,7 +245,7 @@ void SetIngameUpcomingDog::OnEnter() {
     if (next && (*next)->Type == ItemType::Dog) {
         Log("Contains");
         UpcomingDog.Set((*next)->SceneObject());
-        if (const Ref<SceneObject> dog = FindTagged(World::Current().Stage(), kDogTag))
+        if (const Ref<SceneObject> dog = World::Current().Stage().FindTagged(kDogTag))
             StartRoutine(TellDog(dog));
     }
     Finish();

@@ -33,6 +33,7 @@ Routine DeviceBenchmarker::Benchmark() {
     int frameCount = 0;
     if (FirstBenchmarked) {
         StaticContext::AndroidPowerfulDevice = true;
+        onBenchmarkEnded.Invoke();
         runLength = kSecondRunLength;
     }
     float countdown = runLength;
@@ -64,8 +65,6 @@ void DeviceBenchmarker::EndFirstRun(float average) {
         StaticContext::AndroidPowerfulDevice = true;
     }
     FirstBenchmarked = true;
-    // The only time the listeners hear: each of them may load a banner, and there is to be one at most. A
-    // second run that rates the device weak takes effect from the next launch.
     onBenchmarkEnded.Invoke();
     Log("First benchmark ended with avarage of ", average);
 }
@@ -78,6 +77,8 @@ void DeviceBenchmarker::EndSecondRun(float average) {
     StaticContext::AndroidPowerfulDevice = isPowerful;
     SaveFile().Save(SaveKeys::IsPowerful, isPowerful);
     SecondBenchmarked = true;
+    // A device that the second run finds weak loses its quality and its banner at once.
+    onBenchmarkEnded.Invoke();
     Benchmarked = true;
     Log("Second benchmark ended with avarage of ", average);
 }

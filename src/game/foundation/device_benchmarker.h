@@ -13,7 +13,7 @@ public:
     // A run waits two frames, then counts frames for 10 game seconds, or 15 in the second run.
     void StartCPUBenchmark();
 
-    // The listeners hear once a launch, when the rating is first known.
+    // The listeners hear when a run ends and when a second run begins.
     template <class Owner, class Class>
     void AssignBenchmarkListener(Owner* owner, void (Class::*method)()) {
         onBenchmarkEnded.Add(owner, method);

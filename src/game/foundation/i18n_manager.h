@@ -23,7 +23,7 @@ public:
     bool isChinese = false;  // not read
 
 private:
-    bool initialized = false;  // not read
+    [[maybe_unused]] bool initialized = false;  // not read
 };
 
 }  // namespace game

@@ -35,7 +35,10 @@ T& GetOrAddComponent(SceneObject& go) {
 template <class T>
 Ref<T> CastObject(Ref<Referable> input) {
     const Ref<T> cast = input.As<T>();
-    if (input && !cast) throw CastError(NameOfType(typeid(*input.Pointer())), typeid(T));
+    if (input && !cast) {
+        const Referable& given = *input.Pointer();
+        throw CastError(NameOfType(typeid(given)), typeid(T));
+    }
     return cast;
 }
 

@@ -6,6 +6,7 @@
 #include "game/foundation/data_asset.h"
 #include "game/foundation/development_aids.h"
 #include "game/foundation/device_benchmarker.h"
+#include "game/foundation/dog_timeline_data.h"
 #include "game/foundation/fsm_utils.h"
 #include "game/foundation/i18n_manager.h"
 #include "game/foundation/math3d.h"
@@ -32,6 +33,7 @@ void RegisterFoundationTypes(engine::TypeRegistry& types) {
     types.Add<IntDictionaryData, IntStringDictionaryData>();
     types.Add<IntLevelIconDictionaryData, IntSpriteDictionaryData, StringEventDictionaryData>();
     types.Add<MarketItemData, MissionData, UpgradeableItemData>();
+    types.Add<DogTimelineData>();
     types.Add<MarketItemListData, MissionListData, IntMarketItemDictionaryData>();
     types.Add<SettingsManager, DeviceBenchmarker, RunBenchmark>();
     types.Add<RefreshUserMetaData>();

@@ -18,6 +18,8 @@ public:
     bool isPlayerOnlyTrigger() const override { return false; }
     void OnTrigger(SceneObject& entrant) override;
     void Describe(FieldTable& table) override;
+    // A yellow ball in place of the zone.
+    void DrawMarkers(Markers& markers) const override;
 
 private:
     // A collected coin does not come back.

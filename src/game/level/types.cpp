@@ -1,5 +1,7 @@
 #include "game/game_types.h"
+#include "game/level/chain_timeline.h"
 #include "game/level/coins.h"
+#include "game/level/dog_timeline.h"
 #include "game/level/gift_box_manager.h"
 #include "game/level/player_level_helper.h"
 #include "game/level/revive_manager.h"
@@ -29,6 +31,7 @@
 #include "game/level/triggers/runner_triggers.h"
 #include "game/level/triggers/show_triggers.h"
 #include "game/level/triggers/skateboard_triggers.h"
+#include "game/level/triggers/timeline_trigger.h"
 #include "game/level/triggers/tramboline_trigger.h"
 #include "game/level/triggers/vehicle_triggers.h"
 #include "game/level/triggers/velocity_limit_trigger.h"
@@ -76,6 +79,10 @@ void RegisterLevelTypes(TypeRegistry& types) {
     // Triggers that tell the level of its arrival
     types.Add<AttentionSignTrigger, BrodcastEventTriggger, EventListTrigger, StateMachineTrigger>();
     types.Add<AnimatorTrigger, ArrowTrigger, BossLevelTrigger, CameraTrigger>();
+    types.Add<TimelineTrigger>();
+
+    // Cut scenes
+    types.Add<ChainTimeline, DogTimeline>();
 
     // Characters of staged scenes
     types.Add<VideoAI, DogVideoJump>();

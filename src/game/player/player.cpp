@@ -212,6 +212,7 @@ void Player::Describe(FieldTable& table) {
     table.Field("hangingWallGoingDownSpeed", hangingWallGoingDownSpeed);
     table.Field("animatorOverrideController", animatorOverrideController);
     table.Field("showPreview", showPreview);
+    table.Field("previewMesh", previewMesh);
 
     table.State("MovementCommand", MovementCommand);
     table.State("SlidableObsticle", SlidableObsticle);
@@ -222,6 +223,7 @@ void Player::Describe(FieldTable& table) {
     table.State("CanKick", CanKick);
     table.State("GameStarted", GameStarted);
     table.State("InTimeline", inTimeline_);
+    table.State("HasTimeline", HasTimeline);
     table.State("IsFlying", IsFlying);
     table.State("UsingIvy", UsingIvy);
     table.State("SlidingObsticle", SlidingObsticle);
@@ -231,10 +233,13 @@ void Player::Describe(FieldTable& table) {
 
     table.Operation("OnTimelineStarted", this, &Player::OnTimelineStarted);
     table.Operation("OnTimelineEnded", this, &Player::OnTimelineEnded);
+    table.Operation("PlayChain", this, &Player::PlayChain);
 }
 
 void Player::DrawMarkers(Markers& markers) const {
-    if (showPreview) markers.Box(Object().Position() + kDown * 0.5f, kOne, Color{1, 0, 0, 1});
+    if (!showPreview) return;
+    markers.Box(Object().Position() + kDown * 0.5f, kOne, Color{1, 0, 0, 1});
+    markers.Solid(previewMesh, Object().Position(), kOne, Color{0, 1, 0, 1}, Object().Rotation());
 }
 
 void Player::OnLoaded() {

@@ -8,7 +8,9 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/shape.h"
 #include "game/foundation/layers.h"
+#include "game/level/chain_timeline.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -44,6 +46,7 @@ public:
     bool HasActiveModule = false;
     bool CanKick = false;  // a dog that catches the runner is kicked away
     bool GameStarted = false;
+    bool HasTimeline = false;  // a timeline chain holds the runner
 
     float lookTimer = 0;  // seconds for which it does not turn to face its movement
     float moveTimer = 0;  // seconds for which it is frozen
@@ -99,10 +102,16 @@ public:
 
     void OnTimelineStarted();
     void OnTimelineEnded();
+    // The chain's link holds the runner until the chain ends.
+    void AssignTimelineChain(ChainTimeline& chainTimeline);
+    void OnTimelineChainEnded();
+    // Plays that side of the current link, if a chain holds the runner.
+    void PlayChain(ChainTimeline::TimelineDirection timelineDirection);
 
     void Describe(FieldTable& table) override;
     void OnLoaded() override;
-    // With showPreview: a unit cube under the runner's feet, where the ground should be.
+    // With showPreview: a unit cube under the runner's feet, where the ground should be, and the preview
+    // shape on the runner.
     void DrawMarkers(Markers& markers) const override;
 
 private:
@@ -144,12 +153,14 @@ private:
     Ref<SceneObjectData> selectedCharacterData;
     Ref<AnimatorOverrideController> animatorOverrideController;
     bool showPreview = false;
+    ShapeKind previewMesh = ShapeKind::Capsule;  // drawn at the runner with showPreview
 
     Ref<RigidBody> _rigidbody;
     Ref<JumpController> _jumpController;
     Ref<ColliderController> _colliderController;
     Ref<engine::Animator> animator_;
     std::vector<Ref<ModuleController>> _modules;
+    Ref<ChainTimeline> _chainTimeline;
     RoutineHandle _obsticleRoutine;
 
     float _currentMaxSpeed = 0;

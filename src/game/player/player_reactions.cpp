@@ -267,4 +267,21 @@ void Player::OnTimelineEnded() {
     Move(kFullSpeedAhead);
 }
 
+void Player::AssignTimelineChain(ChainTimeline& chainTimeline) {
+    _chainTimeline = chainTimeline;
+    inTimeline_ = true;
+    HasTimeline = true;
+}
+
+void Player::OnTimelineChainEnded() {
+    _chainTimeline = nullptr;
+    inTimeline_ = false;
+    HasTimeline = false;
+    _rigidbody->SetKinematic(false);
+}
+
+void Player::PlayChain(ChainTimeline::TimelineDirection timelineDirection) {
+    if (HasTimeline && _chainTimeline) _chainTimeline->Play(timelineDirection);
+}
+
 }  // namespace game

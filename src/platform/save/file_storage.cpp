@@ -14,7 +14,7 @@ constexpr std::string_view kExtension = ".db";
 fs::path FreeNameForDamaged(const fs::path& file) {
     std::error_code unknown;
     for (int number = 1;; ++number) {
-        const fs::path name = Text(file.string(), ".damaged-", number);
+        fs::path name = Text(file.string(), ".damaged-", number);
         if (!fs::exists(name, unknown)) return name;
     }
 }
@@ -26,8 +26,9 @@ fs::path FolderInEnvironment(const char* variable) {
 
 }  // namespace
 
-FileStore::FileStore(fs::path file) : file_(std::move(file)) {
+FileStore::FileStore(fs::path file, bool isWritten) : file_(std::move(file)) {
     if (!file_.empty()) ReadFile();
+    if (!isWritten) file_.clear();
 }
 
 void FileStore::ReadFile() {
@@ -103,10 +104,18 @@ void FileStore::Commit() {
     }
 }
 
+FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder)) {
+    if (folder_.empty()) return;
+    if (!lock_.emplace(folder_).IsOurs()) {
+        LogError("Another copy of the game is using ", folder_.string(),
+                 ". This one starts from the progress saved there, and saves nothing.");
+    }
+}
+
 KeyValueStore& FileStorage::NamedFile(std::string_view name) {
     if (const auto found = stores_.find(name); found != stores_.end()) return found->second;
     const fs::path file = folder_.empty() ? fs::path() : folder_ / Text(name, kExtension);
-    return stores_.try_emplace(std::string(name), file).first->second;
+    return stores_.try_emplace(std::string(name), file, !lock_ || lock_->IsOurs()).first->second;
 }
 
 fs::path DefaultSaveFolder() {

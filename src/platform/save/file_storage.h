@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/save/database.h"
+#include "platform/save/folder_lock.h"
 #include "platform/storage.h"
 
 namespace platform {
@@ -15,8 +16,9 @@ namespace platform {
 // The file is read once, and made by the first write.
 class FileStore final : public KeyValueStore {
 public:
-    // With an empty path the values live in memory alone.
-    explicit FileStore(std::filesystem::path file);
+    // With an empty path the values live in memory alone, and so do those of a file that is not to be
+    // written, once it is read.
+    explicit FileStore(std::filesystem::path file, bool isWritten = true);
 
     std::optional<Value> Read(const std::string& key) const override;
     void Write(const std::string& key, Value value) override;
@@ -38,8 +40,9 @@ private:
 
 class FileStorage final : public Storage {
 public:
-    // With an empty path nothing is read or written.
-    explicit FileStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // With an empty path nothing is read or written. A folder that another copy of the game is using is
+    // only read.
+    explicit FileStorage(std::filesystem::path folder);
 
     KeyValueStore& SaveFile() override { return NamedFile("Save"); }
     KeyValueStore& Preferences() override { return NamedFile("Preferences"); }
@@ -47,6 +50,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::optional<FolderLock> lock_;
     std::map<std::string, FileStore, std::less<>> stores_;
 };
 

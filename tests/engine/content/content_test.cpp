@@ -186,6 +186,24 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndWhatWasExpected) {
     EXPECT_TRUE(Find("Survivor").IsActive());
 }
 
+// Code that asks for content by name has no place of its own, so the refusal names the file's.
+TEST_F(ContentTest, ContentAskedForByCodeIsRefusedWithItsOwnPlace) {
+    AddFile("data/lunch.yaml", "# A menu, not a recipe.\ntype: Menu");
+    const struct {
+        std::function<void()> load;
+        const char* place;
+        const char* message;
+    } cases[] = {
+        {[] { Use<Content>().Load<Template>("mast"); },
+         "templates/mast.yaml:2: ", "expected a value for \"height\""},
+        {[] { Use<Content>().Load<Recipe>("lunch"); },
+         "data/lunch.yaml:2: ", "expected a Recipe, found \"Menu\""},
+    };
+    for (const auto& [load, place, message] : cases) {
+        EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(AllOf(StartsWith(place), HasSubstr(message))));
+    }
+}
+
 TEST_F(ContentTest, EverySceneOfTheGameBuilds) {
     Content& content = Use<Content>();
     for (const std::string_view scene : content.Files().Names("scenes")) {

@@ -109,6 +109,21 @@ TEST_F(SceneTest, ASceneLoadEndsAllThatDoesNotLastBeforeTheNewSceneWakes) {
     EXPECT_TRUE(Find("Kept").IsActive());
 }
 
+// A search by tag skips what is switched off, and finds a parent before its children.
+TEST_F(SceneTest, ATagFindsTheFirstActiveObjectParentsFirst) {
+    LoadScene(R"(
+        - {name: Asleep, tag: Dog, active: false}
+        - {name: Pen, children: [{name: Pup, tag: Dog}]}
+        - {name: Yard, tag: Dog, children: [{name: Puppy, tag: Dog}]})");
+    Ref<SceneObject> found = World::Current().Stage().FindTagged("Dog");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->Name(), "Pup");
+    Find("Pen").SetActive(false);
+    EXPECT_EQ(World::Current().Stage().FindTagged("Dog")->Name(), "Yard");
+    EXPECT_EQ(Find("Yard").FindTagged("Dog")->Name(), "Puppy");
+    EXPECT_FALSE(World::Current().Stage().FindTagged("Cat"));
+}
+
 TEST_F(SceneTest, PosesFollowTheirParentsAndSurviveANewOne) {
     LoadScene(R"(
         - {name: Arm, at: [1, 0, 0], turn: [0, 90, 0], scale: 2, children: [{name: Hand, at: [0, 0, 1]}]}

@@ -14,6 +14,7 @@
 #include "game/foundation/data_asset.h"
 #include "game/foundation/save_keys.h"
 #include "platform/save/file_storage.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -381,6 +382,33 @@ TEST_F(MarketTest, APurchaseThatStopsHalfWayCostsNothing) {
     platform::FileStore onDisk(saveFolder / "Save.db");
     EXPECT_EQ(onDisk.Load(SaveKeys::Coin), 400);
     EXPECT_FALSE(onDisk.Load(SaveKeys::RV("dog-beagle")));
+}
+
+// On a full disk the purchase is made for this run, and the one error says that it will be lost; the file
+// keeps the coins and the lock together, as the next launch finds them.
+TEST_F(MarketTest, APurchaseOnAFullDiskLastsForThisRunAndTheFileKeepsCoinsAndItemTogether) {
+    Save().Save(SaveKeys::Coin, 1000);
+    Unlock("dog-beagle");
+    Unlock("outfit-sailor");
+    Open();
+    {
+        FullDisk full;
+        Click("Beagle", "Coins");
+        ASSERT_EQ(State(), "Owned");
+        Flow().SendEvent("Back");
+        RunFrames(1);
+        Click("Sailor", "Coins");
+        EXPECT_EQ(State(), "Owned");
+    }
+    EXPECT_EQ(Save().Load(SaveKeys::Coin), 300);
+    EXPECT_TRUE(Save().Load(SaveKeys::RV("dog-beagle")));
+    EXPECT_TRUE(Save().Load(SaveKeys::RV("outfit-sailor")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("new progress is lost when the game ends")));
+
+    NewWorld();
+    EXPECT_EQ(Save().Load(SaveKeys::Coin), 1000);
+    EXPECT_FALSE(Save().Load(SaveKeys::RV("dog-beagle")));
+    EXPECT_FALSE(Save().Load(SaveKeys::RV("outfit-sailor")));
 }
 
 TEST_F(MarketTest, UnlockingACellOffersItsItem) {

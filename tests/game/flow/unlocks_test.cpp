@@ -109,15 +109,17 @@ std::string UnlockScreen() {
 
 class UnlockTest : public FlowTest {
 protected:
-    // The progress table 3: a dog, 8: an outfit, 15: a dog; the first dog needs no video.
-    void AddItems(std::string_view extraObjects = "") {
+    // The progress table 3: a dog, 8: an outfit, 15: a dog; the first dog needs no video. `table` may put
+    // the items, and a toy, elsewhere.
+    void AddItems(std::string_view extraObjects = "",
+                  std::string_view table = "{3: dog-a, 8: outfit-b, 15: dog-c}") {
         AddFile("data/dog-a.yaml", "type: MarketItemData\nType: Dog\nsceneObject: beagle\nicon: paw");
         AddFile("data/outfit-b.yaml",
                 "type: MarketItemData\nType: Outfit\nsceneObject: runner\nneedsRV: true\nicon: star");
         AddFile("data/dog-c.yaml",
                 "type: MarketItemData\nType: Dog\nsceneObject: husky\nneedsRV: true\nicon: bone-icon");
-        AddFile("data/progress.yaml",
-                "type: IntMarketItemDictionaryData\nSerializedData: {3: dog-a, 8: outfit-b, 15: dog-c}");
+        AddFile("data/toy-d.yaml", "type: MarketItemData\nType: Toy\nsceneObject: toy-ball\nicon: star");
+        AddFile("data/progress.yaml", Text("type: IntMarketItemDictionaryData\nSerializedData: ", table));
         AddFile("data/dogs.yaml", "type: SceneObjectListData\nSerializedData: [sheepdog]");
         AddFile("data/dog-items.yaml", "type: MarketItemListData\nSerializedData: []");
         LoadFlow(UnlockScreen(), extraObjects);
@@ -243,6 +245,29 @@ TEST_F(UnlockTest, AfterAWinTheScreenShowsTheWayToTheNextItemOrUnlocksTheItemOfT
         Flow().SendEvent("Leave");
         EXPECT_FALSE(Shown("DogView") || Shown("OutfitView")) << "leaving hides the panels; " << c.what;
     }
+}
+
+TEST_F(UnlockTest, AnItemThatIsNoDogTakesTheOutfitPanelAndItsRefresh) {
+    struct Case {
+        int label;
+        const char* refresh;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0, "Idle", "on the way to the toy"},
+        {2, "Outfits", "the toy of the level"},
+    };
+    for (const Case& c : cases) {
+        Forget();
+        AddItems("", "{3: toy-d, 8: dog-a}");
+        ShowAt(c.label);
+
+        EXPECT_EQ(State(), "Shown") << c.what;
+        EXPECT_TRUE(Shown("OutfitView")) << c.what;
+        EXPECT_FALSE(Shown("DogView")) << c.what;
+        EXPECT_EQ(Market(), c.refresh) << c.what;
+    }
+    EXPECT_EQ(TimesLogged("Outfit unlock"), 1);
 }
 
 TEST_F(UnlockTest, AVideoThatPaidOutCompletesTheUnlockedItemOrTheClickedCell) {

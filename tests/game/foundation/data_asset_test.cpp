@@ -1,6 +1,7 @@
 #include "game/foundation/data_asset.h"
 
 #include "engine/content/content.h"
+#include "game/flow/market/int_item_dictionary.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -98,6 +99,20 @@ TEST_F(DataAssetTest, DictionariesOfIconsSpritesAndEventsLoadAndRefuseUnknownEve
         ADD_FAILURE() << "an event that no machine knows was taken";
     } catch (const ContentError& error) {
         EXPECT_THAT(error.what(), HasSubstr("unknown event \"Nonsense\""));
+    }
+}
+
+TEST_F(DataAssetTest, ADictionaryOfMarketCellsStartsEmptyAndCannotNameACell) {
+    EXPECT_TRUE(LoadAsset<IntUIItemDictionaryData>("type: IntUIItemDictionaryData\nSerializedData: {}")
+                    .Data()
+                    .empty());
+
+    AddFile("data/named.yaml", "type: IntUIItemDictionaryData\nSerializedData: {1: Cell}");
+    try {
+        Use<Content>().Load<IntUIItemDictionaryData>("named");
+        ADD_FAILURE() << "an asset named a scene object";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("an asset cannot refer to a scene object"));
     }
 }
 

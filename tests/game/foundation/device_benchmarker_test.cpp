@@ -1,6 +1,7 @@
 #include "game/foundation/device_benchmarker.h"
 
 #include <functional>
+#include <vector>
 
 #include "engine/machine/state_machine.h"
 #include "game/foundation/save_keys.h"
@@ -16,12 +17,13 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-// Counts what it hears of the benchmark. One that `leaves` takes itself off the list again at once.
+// Notes the rating each time it hears of the benchmark. One that `leaves` takes itself off the list again at
+// once.
 struct BenchmarkEar final : Component {
-    int heard = 0;
+    std::vector<bool> heard;
     bool leaves = false;
 
-    void Hear() { ++heard; }
+    void Hear() { heard.push_back(StaticContext::IsPowerfulDevice()); }
     void OnStart() override {
         DeviceBenchmarker::Instance->AssignBenchmarkListener(this, &BenchmarkEar::Hear);
         if (leaves) DeviceBenchmarker::Instance->RemoveBenchmarkListener(this, &BenchmarkEar::Hear);
@@ -74,7 +76,7 @@ protected:
     }
 
     DeviceBenchmarker& Benchmarker() { return *DeviceBenchmarker::Instance; }
-    int Heard() { return Find<BenchmarkEar>("Ear").heard; }
+    const std::vector<bool>& Heard() { return Find<BenchmarkEar>("Ear").heard; }
 
     platform::TemporaryFolder folder;
 };
@@ -145,15 +147,17 @@ TEST_F(DeviceBenchmarkerTest, APowerfulFirstRunLeadsToALongerSecondRunAtTheNextE
     EXPECT_FALSE(RunUntilARunEnds(1.0 / 60)) << "the rating is final";
 }
 
-TEST_F(DeviceBenchmarkerTest, TheListenersHearOnceALaunchHoweverManyRunsEnd) {
+TEST_F(DeviceBenchmarkerTest, TheListenersHearTheRatingWhenARunEndsAndWhenASecondRunBegins) {
     struct Case {
         const char* what;
         std::function<void()> play;
+        std::vector<bool> heard;  // the rating at each hearing
         std::vector<std::string> saved;
     };
     const Case cases[] = {
         {"a weak device",
          [this] { ASSERT_TRUE(RunUntilARunEnds(1.0 / 30)); },
+         {false},
          {"Benchmarked=True", "IsPowerful=False"}},
         {"a powerful device that the second run confirms",
          [this] {
@@ -161,6 +165,7 @@ TEST_F(DeviceBenchmarkerTest, TheListenersHearOnceALaunchHoweverManyRunsEnd) {
              StartAnotherRun();
              ASSERT_TRUE(RunUntilARunEnds(1.0 / 60));
          },
+         {true, true, true},
          {"Benchmarked=True", "IsPowerful=True"}},
         {"a powerful device that the second run finds weak",
          [this] {
@@ -168,6 +173,7 @@ TEST_F(DeviceBenchmarkerTest, TheListenersHearOnceALaunchHoweverManyRunsEnd) {
              StartAnotherRun();
              ASSERT_TRUE(RunUntilARunEnds(1.0 / 40));
          },
+         {true, true, false},
          {"Benchmarked=True", "IsPowerful=False"}},
         {"two runs side by side, the later one ending as the second",
          [this] {
@@ -179,15 +185,16 @@ TEST_F(DeviceBenchmarkerTest, TheListenersHearOnceALaunchHoweverManyRunsEnd) {
              StartAnotherRun();
              ASSERT_FALSE(RunUntilARunEnds(1.0 / 60));
          },
+         {true, true},
          {"Benchmarked=True", "IsPowerful=True"}},
     };
-    for (const auto& [what, play, saved] : cases) {
+    for (const auto& [what, play, heard, saved] : cases) {
         platform::TemporaryFolder itsOwn;
         saveFolder = itsOwn.Path();
         Launch();
         play();
-        EXPECT_EQ(Heard(), 1) << what;
-        EXPECT_EQ(Find<BenchmarkEar>("Gone").heard, 0) << what;
+        EXPECT_EQ(Heard(), heard) << what;
+        EXPECT_THAT(Find<BenchmarkEar>("Gone").heard, IsEmpty()) << what;
         EXPECT_THAT(Entries(EntryKind::Save), ElementsAreArray(saved)) << what;
     }
 }
@@ -195,13 +202,13 @@ TEST_F(DeviceBenchmarkerTest, TheListenersHearOnceALaunchHoweverManyRunsEnd) {
 TEST_F(DeviceBenchmarkerTest, ARunCountsGameTimeSoAPausedGameHoldsItBack) {
     Time().SetScale(0);
     EXPECT_FALSE(RunUntilARunEnds(1.0 / 60));
-    EXPECT_EQ(Heard(), 0);
+    EXPECT_THAT(Heard(), IsEmpty());
 
     Time().SetScale(1);
     const double begun = Time().Now();
     ASSERT_TRUE(RunUntilARunEnds(1.0 / 60));
     EXPECT_NEAR(Time().Now() - begun, 10, 0.1);
-    EXPECT_EQ(Heard(), 1);
+    EXPECT_EQ(Heard().size(), 1u);
 }
 
 }  // namespace

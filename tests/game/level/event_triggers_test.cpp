@@ -163,6 +163,9 @@ TEST_F(EventTriggerTest, DelayedCallsWaitInGameTimeAndOutlastARevive) {
          [&] { return Heard() == 1; }},
         {"animator", "AnimatorTrigger: {Animator: Door, delay: 1.5}",
          [&] { return Props() == "Door=Swinging Gate=Shut"; }},
+        // The revive switches the zone's own object off and on again to reset its animator.
+        {"its own animator", "AnimatorTrigger: {delay: 1.5}, Animator: {controller: swing}",
+         [&] { return Props() == "Door=Shut Gate=Shut Zone=Swinging"; }},
     };
     for (const Delayed& call : calls) {
         SCOPED_TRACE(call.name);
@@ -173,7 +176,8 @@ TEST_F(EventTriggerTest, DelayedCallsWaitInGameTimeAndOutlastARevive) {
         const double entered = Time().Now();
         const double enteredReally = Time().RealNow();
 
-        ReviveAt(Position() + Vec3(1, 0, 0));
+        // Clear of the zone, so that the revive does not let the runner enter it again.
+        ReviveAt(Position() + Vec3(2, 0, 0));
         EXPECT_FALSE(Zone().isTriggered());
         ASSERT_TRUE(RunUntil(call.done, 10));
         EXPECT_NEAR(Time().Now() - entered, kDelay, 0.05);

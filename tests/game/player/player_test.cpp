@@ -1,4 +1,5 @@
 #include "engine/physics/physics.h"
+#include "game/player/animator_parameters.h"
 #include "game/player/ragdoll_controller.h"
 #include "support/allocations.h"
 #include "support/runner_test.h"
@@ -210,6 +211,61 @@ TEST_F(PlayerTest, ADepthChangeEndsOnItsTargetEvenWhenAStepPassesIt) {
         EXPECT_EQ(Position().z, to);
         RunSeconds(0.5);
         EXPECT_EQ(Position().z, to) << "the lane holds";
+    }
+}
+
+// The animator's "RunSpeed" shows the top speed that the last physics step allowed, over the base one.
+// Without acceleration the ground holds whatever the reactions leave, up to maxBoostedSpeed; the air holds
+// maxSpeed.
+TEST_F(PlayerTest, StumblesAndBoostsChangeTheTopSpeedThatTheGroundCapsAndTheAirResets) {
+    constexpr float kBoosted = 0.19f / 0.13f;  // the runner template's maxBoostedSpeed over its maxSpeed
+    struct Case {
+        const char* name;
+        void (*react)(Player& player);
+        bool jump;
+        float after1s, after2s;  // "RunSpeed" one and two seconds later
+    };
+    const Case cases[] = {
+        {"stumble", [](Player& player) { player.OnObstacle(); }, false, 0.6f, 1},
+        {"stumble cut short",
+         [](Player& player) {
+             player.OnObstacle();
+             player.DisableObstacleEffect();
+         },
+         false, 1, 1},
+        {"boost", [](Player& player) { player.OnBoost(); }, false, kBoosted, 1},
+        {"boost in the air", [](Player& player) { player.OnBoost(); }, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        NewWorld();
+        StartOnStreet("", "Player: {acceleration: 0}");
+        ASSERT_TRUE(RunPast(3));
+        if (c.jump) Tap();
+        c.react(*player);
+        const auto runSpeed = [&] { return player->Animator()->GetFloat(parameter::kRunSpeed); };
+        RunSeconds(0.9);
+        EXPECT_NEAR(runSpeed(), c.after1s, 0.01f) << c.name;
+        RunSeconds(1.2);
+        EXPECT_NEAR(runSpeed(), c.after2s, 1e-4f) << c.name;
+    }
+}
+
+TEST_F(PlayerTest, ATurnFacesTheRunnerTheWayOfTheLookAndALookWithoutXMeansBackwards) {
+    StartOnStreet();
+    ASSERT_TRUE(RunPast(3));
+    struct Case {
+        Vec3 look;
+        Vec3 facing;  // afterwards
+    };
+    const Case cases[] = {
+        {{1, 0, 0}, kRight}, {{0, 0, 0}, -kRight}, {{-1, 0, 0}, -kRight}, {{2, 0, 0}, kRight}};
+    int turns = 0;
+    for (const Case& c : cases) {
+        RunSteps(3);
+        player->Turn(c.look);
+        EXPECT_THAT(runner->Forward(), IsNear(c.facing)) << c.look.x;
+        EXPECT_EQ(player->MovementCommand.x > 0, c.facing.x > 0) << c.look.x;
+        EXPECT_EQ(TimesLogged("Turn?"), ++turns);
     }
 }
 

@@ -1,11 +1,16 @@
 // The engine's values in Bullet's terms, and the questions that it answers about two convex shapes.
 #pragma once
 
-// GCC 12 finds fault with Bullet's own inline code wherever a class derives from its box shape.
+// GCC 12 finds fault with Bullet's own inline code wherever a class derives from its box shape; clang knows
+// no such warning.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <btBulletDynamicsCommon.h>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 #include <optional>
 

@@ -13,6 +13,10 @@ constexpr btScalar kRecoveryPerStep = 0.5;  // the share of an overlap that one 
 constexpr btScalar kSlowestBounce = 1;      // metres per second
 constexpr int kPooledPairs = 1024;          // more than these are allocated one by one
 constexpr size_t kUsualNeighbourCount = 64;
+// Resting colliders join Bullet's tree of them one at a time, and joined in their order along a level they
+// make it a chain as deep as the level is long, which every moving collider and every question then walks. It
+// is built again in balance once this many more have joined it.
+constexpr int kRestingGrowth = 32;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo sizes;
@@ -127,6 +131,7 @@ void Simulation::Step(btScalar seconds) {
     } else {
         world_.computeOverlappingPairs();
     }
+    BalanceRestingTree();
     NoteCollisions();
     CatchUp();
     NoteOverlaps();
@@ -167,6 +172,14 @@ void Simulation::WakeAround(const btCollisionObject& object) {
 void Simulation::ArrangeActors() {
     std::ranges::stable_sort(actors_, {}, [](const Actor* actor) { return DepthOf(actor->Object()); });
     for (Actor* actor : actors_) actor->Tie();
+}
+
+void Simulation::BalanceRestingTree() {
+    btDbvt& resting = broadphase_.m_sets[1];
+    if (resting.m_leaves < balancedLeaves_) balancedLeaves_ = resting.m_leaves;
+    if (resting.m_leaves < balancedLeaves_ + kRestingGrowth) return;
+    resting.optimizeTopDown();
+    balancedLeaves_ = resting.m_leaves;
 }
 
 void Simulation::MoveActors(btScalar seconds) {

@@ -56,6 +56,7 @@ private:
     void ForEachObjectIn(const Extent& extent, const Visit& visit);
     void WakeAround(const btCollisionObject& object);
     void ArrangeActors();
+    void BalanceRestingTree();
     void MoveActors(btScalar seconds);
     void NoteCollisions();
     void NoteOverlaps();
@@ -75,6 +76,7 @@ private:
     std::vector<Fixture*> near_;
     ContactBook contacts_;
     uint64_t lastRank_ = 0;
+    int balancedLeaves_ = 0;  // in the tree of resting colliders, when it was last balanced
 };
 
 }  // namespace engine

@@ -152,6 +152,7 @@ void CheckUpgradableAffordable::TakeAction() {
     }
 
     const int total = SaturatingSum(coin, -int64_t{cost});
+    Log("Coins spent on ", Upgradable->Object().Name(), ": ", cost);
     SaveFile().Save(SaveKeys::Coin, total);
     ShowTotal(CoinTexts, total);
     finished = true;

@@ -34,6 +34,19 @@ void SendDesignEvent(const MarketItemData& item) {
 
 }  // namespace
 
+// --- MarketCells
+
+void MarketCells::DescribeCells(FieldTable& table) {
+    table.Required("MarketItems", MarketItems);
+    table.Field("SelectedEvent", SelectedEvent);
+    table.Field("UnlockWithCoinEvent", UnlockWithCoinEvent);
+    table.Field("SelecetedItem", SelecetedItem);
+    table.Required("ClickedItem", ClickedItem);
+    table.Required("Default", Default);
+    table.Field("SelectedIcon", SelectedIcon);
+    table.Field("SaveKey", SaveKey);
+}
+
 // --- InitializeDogItems
 
 void InitializeDogItems::OnEnter() {
@@ -83,14 +96,7 @@ void InitializeDogItems::UnlockDefault() {
 void InitializeDogItems::Describe(FieldTable& table) {
     table.Required("DogMarketItemProxy", DogMarketItemProxy);
     table.Required("DogProxy", DogProxy);
-    table.Required("MarketItems", MarketItems);
-    table.Field("SelectedEvent", SelectedEvent);
-    table.Field("UnlockWithCoinEvent", UnlockWithCoinEvent);
-    table.Field("SelecetedItem", SelecetedItem);
-    table.Required("ClickedItem", ClickedItem);
-    table.Required("Default", Default);
-    table.Field("SelectedIcon", SelectedIcon);
-    table.Field("SaveKey", SaveKey);
+    DescribeCells(table);
 }
 
 // --- InitializeMarket
@@ -139,14 +145,7 @@ void InitializeMarket::UnlockDefault() {
 void InitializeMarket::Describe(FieldTable& table) {
     table.Required("Proxy", Proxy);
     table.Required("MarketPages", MarketPages);
-    table.Required("MarketItems", MarketItems);
-    table.Field("SelectedEvent", SelectedEvent);
-    table.Field("UnlockWithCoinEvent", UnlockWithCoinEvent);
-    table.Field("SelecetedItem", SelecetedItem);
-    table.Required("ClickedItem", ClickedItem);
-    table.Required("Default", Default);
-    table.Field("SelectedIcon", SelectedIcon);
-    table.Field("SaveKey", SaveKey);
+    DescribeCells(table);
 }
 
 // --- SetPreview
@@ -227,6 +226,7 @@ void CheckAffordable::OnEnter() {
     const int balance = SaveFile().Load(SaveKeys::Coin);
     const int left = SaturatingSum(balance, -int64_t{item->Price()});
     if (left < 0) return Finish();
+    Log("Coins spent on ", item->Name(), ": ", item->Price());
 
     // A game that ends half-way keeps both the coins and the item as they were.
     SaveFile().Transaction([&] {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/machine/action.h"
@@ -23,10 +24,31 @@ class UIItem;
 
 using CellList = Variable<std::vector<Ref<SceneObject>>>;
 
+// What the dog market and the outfit market set up alike: the cells, the events that a cell sends, the
+// clicked and the selected cell, the default one, and the save key of the choice.
+class MarketCells : public Action {
+protected:
+    explicit MarketCells(std::string saveKey) : SaveKey(std::move(saveKey)) {}
+
+    // After the fields of the market's own.
+    void DescribeCells(FieldTable& table);
+
+    CellList MarketItems;  // the dog market reads its cells here; the outfit market writes them, page by page
+    MachineEvent SelectedEvent;
+    MachineEvent UnlockWithCoinEvent;
+    ObjectVariable SelecetedItem;
+    ObjectVariable ClickedItem;
+    Ref<UIItem> Default;
+    Ref<Image> SelectedIcon;  // read by nothing
+    std::string SaveKey;
+};
+
 // Sets up the dog cells that the machine lists, selects every unlocked dog and rebuilds the usable-dog
 // lists. The first time, or when no dog is unlocked, it unlocks the default dog.
-class InitializeDogItems final : public Action {
+class InitializeDogItems final : public MarketCells {
 public:
+    InitializeDogItems() : MarketCells("Dog") {}
+
     void Describe(FieldTable& table) override;
 
 private:
@@ -35,19 +57,13 @@ private:
 
     Ref<MarketItemListData> DogMarketItemProxy;
     Ref<SceneObjectListData> DogProxy;
-    CellList MarketItems;
-    MachineEvent SelectedEvent;
-    MachineEvent UnlockWithCoinEvent;
-    ObjectVariable SelecetedItem;
-    ObjectVariable ClickedItem;
-    Ref<UIItem> Default;
-    Ref<Image> SelectedIcon;  // read by nothing
-    std::string SaveKey = "Dog";
 };
 
 // Sets up the outfit cells of the pages, and selects the saved outfit, or else the default one.
-class InitializeMarket final : public Action {
+class InitializeMarket final : public MarketCells {
 public:
+    InitializeMarket() : MarketCells("SelectedCharacter") {}
+
     void Describe(FieldTable& table) override;
 
 private:
@@ -56,14 +72,6 @@ private:
 
     Ref<SceneObjectData> Proxy;
     std::vector<Ref<SceneObject>> MarketPages;  // every child of a page is a cell
-    CellList MarketItems;                       // written: the cells, page by page
-    MachineEvent SelectedEvent;
-    MachineEvent UnlockWithCoinEvent;
-    ObjectVariable SelecetedItem;
-    ObjectVariable ClickedItem;
-    Ref<UIItem> Default;
-    Ref<Image> SelectedIcon;  // read by nothing
-    std::string SaveKey = "SelectedCharacter";
 };
 
 // Puts the clicked cell's model under the preview position, in front of the preview camera.

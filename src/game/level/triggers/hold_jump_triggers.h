@@ -9,6 +9,7 @@ class HoldJumpTrigger final : public Trigger {
 public:
     void OnTrigger(SceneObject& entrant) override;
     void Describe(FieldTable& table) override;
+    void DrawMarkers(Markers& markers) const override;
 
 private:
     Ref<SceneObject> snapPoint;  // where the runner is held; it may move

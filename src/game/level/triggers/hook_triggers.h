@@ -11,6 +11,7 @@ public:
     void OnTrigger(SceneObject& entrant) override;
     bool TriggerExit(SceneObject& leaver) override;
     void Describe(FieldTable& table) override;
+    void DrawMarkers(Markers& markers) const override;
 
 private:
     Ref<SceneObject> hookPoint;

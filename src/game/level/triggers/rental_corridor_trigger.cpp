@@ -4,12 +4,16 @@
 
 #include "engine/content/field_table.h"
 #include "engine/content/template.h"
+#include "engine/render/markers.h"
 #include "game/player/modules/corridor_controller.h"
 
 namespace game {
 namespace {
 
-constexpr int kFirstBoxes = 3;  // laid along the first leg when the stream starts
+constexpr int kFirstBoxes = 3;              // laid along the first leg when the stream starts
+constexpr float kPointMarkerRadius = 0.2f;  // metres
+constexpr Color kPathColor{0, 1, 0, 1};
+constexpr Color kEndColor{1, 0, 0, 1};
 
 }  // namespace
 
@@ -98,6 +102,20 @@ void RentalCorridorTrigger::Describe(FieldTable& table) {
     table.Field("boxSpeeds", boxSpeeds);
     table.Field("boxDistance", boxDistance);
     table.Field("speed", speed);
+}
+
+// The boxes' path, point by point, and where the corridor lets the runner go.
+void RentalCorridorTrigger::DrawMarkers(Markers& markers) const {
+    Trigger::DrawMarkers(markers);
+    for (size_t i = 0; i < boxesMovePoints.size(); ++i) {
+        if (!boxesMovePoints[i]) continue;
+        const Vec3 point = boxesMovePoints[i]->Position();
+        markers.Sphere(point, kPointMarkerRadius, kPathColor);
+        if (i + 1 < boxesMovePoints.size() && boxesMovePoints[i + 1]) {
+            markers.Line(point, boxesMovePoints[i + 1]->Position(), kPathColor);
+        }
+    }
+    if (endPoint) markers.Sphere(endPoint->Position(), kPointMarkerRadius, kEndColor);
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ class RentalCorridorTrigger final : public Trigger {
 public:
     void OnTrigger(SceneObject& entrant) override;
     void Describe(FieldTable& table) override;
+    void DrawMarkers(Markers& markers) const override;
 
 private:
     // A box of the stream, and the move point it is heading for.

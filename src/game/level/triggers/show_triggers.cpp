@@ -1,5 +1,6 @@
 #include "game/level/triggers/show_triggers.h"
 
+#include "engine/animation/tween.h"
 #include "engine/content/field_table.h"
 #include "game/foundation/ui_manager.h"
 
@@ -11,14 +12,15 @@ void AnimatorTrigger::OnTrigger(SceneObject& entrant) {
     if (!Admit(entrant)) return;
     if (!Animator) Animator = Sibling<engine::Animator>();
     if (delay != 0) {
-        StartRoutine(DelayedCall());
+        // A tween times it, not a routine, so that it outlasts a revive: the revive switches the animator's
+        // object off and on, which would end the routines of this trigger when that object is its own.
+        Tween(*this, delay, [] { return Tween::Setter([](float) {}); }).OnDone([this] { DelayedCall(); });
     } else {
         Play();
     }
 }
 
-Routine AnimatorTrigger::DelayedCall() {
-    co_await Seconds(delay);
+void AnimatorTrigger::DelayedCall() const {
     if (hasExtraParameter) {
         for (const auto& target : Targets()) ParameterToSet::SetAnimatorParameter(*target, extraParameter);
     } else {
@@ -37,8 +39,7 @@ std::vector<Ref<Animator>> AnimatorTrigger::Targets() const {
 void AnimatorTrigger::OnRevive() {
     Trigger::OnRevive();
     if (!Animator) return;
-    // Switched off and on, an animator begins again in its entry state. When it is this trigger's own, that
-    // also ends a delayed call that is still waiting.
+    // Switched off and on, an animator begins again in its entry state.
     Animator->Object().SetActive(false);
     Animator->Object().SetActive(true);
 }

@@ -20,7 +20,7 @@ private:
 
     std::vector<Ref<engine::Animator>> Targets() const;
     void Play() const;
-    Routine DelayedCall();
+    void DelayedCall() const;
 
     bool MultipleAnimator = false;
     Ref<engine::Animator> Animator;  // without one, the first entry takes that of this object

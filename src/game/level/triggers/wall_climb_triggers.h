@@ -11,6 +11,8 @@ class WallClimbTrigger final : public Trigger {
 public:
     void OnTrigger(SceneObject& entrant) override;
     void Describe(FieldTable& table) override;
+    // The hold, and the targets of the limbs that reach for one; not the zone.
+    void DrawMarkers(Markers& markers) const override;
 
 private:
     Ref<SceneObject> grabPos;
