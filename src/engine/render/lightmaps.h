@@ -23,11 +23,30 @@ struct LightmapData {
     Ref<Sprite> shadowMask;
 };
 
+// A light whose light is in the light-maps, with how it was baked: the two numbers are those of the tool that
+// baked it, kept as they came.
+struct LightBaking {
+    Ref<SceneObject> light;
+    int lightmapBakeType = 0;
+    int mixedLightingMode = 0;
+};
+
 // The world's, so it is kept across scene loads; whoever brings baked light adds to it.
 class SceneLighting final : public Service {
 public:
+    // A light marked again keeps one entry, with the latest baking.
+    void MarkBaked(const LightBaking& baking);
+
     std::vector<LightmapData> lightmaps;
     LightmapsMode lightmapsMode = LightmapsMode::NonDirectional;
+    std::vector<LightBaking> bakedLights;
 };
+
+inline void SceneLighting::MarkBaked(const LightBaking& baking) {
+    // Lights that are gone are dropped on the way.
+    std::erase_if(bakedLights,
+                  [&](const LightBaking& entry) { return !entry.light || entry.light == baking.light; });
+    bakedLights.push_back(baking);
+}
 
 }  // namespace engine

@@ -27,6 +27,12 @@ void PlacedLightmapData::RendererInfo::Describe(FieldTable& table) {
     });
 }
 
+void PlacedLightmapData::LightInfo::Describe(FieldTable& table) {
+    table.Field("light", light);
+    table.Field("lightmapBaketype", lightmapBaketype);
+    table.Field("mixedLightingMode", mixedLightingMode);
+}
+
 void PlacedLightmapData::OnWake() {
     Init();
 }
@@ -77,6 +83,11 @@ void PlacedLightmapData::ApplyRendererInfo(const std::vector<int>& offsets) cons
             throw std::out_of_range(Text("lightmapIndex ", info.lightmapIndex, " is outside m_Lightmaps"));
         info.renderer->lightmapIndex = offsets[static_cast<size_t>(info.lightmapIndex)];
         info.renderer->lightmapScaleOffset = info.lightmapOffsetScale;
+        // Materials here are colours without a shader of their own, so there is no shader to look up again.
+    }
+    SceneLighting& lighting = Use<SceneLighting>();
+    for (const LightInfo& info : m_LightInfo) {
+        if (info.light) lighting.MarkBaked({info.light, info.lightmapBaketype, info.mixedLightingMode});
     }
 }
 
@@ -86,6 +97,7 @@ void PlacedLightmapData::Describe(FieldTable& table) {
     table.Field("m_Lightmaps", m_Lightmaps);
     table.Field("m_LightmapsDir", m_LightmapsDir);
     table.Field("m_ShadowMasks", m_ShadowMasks);
+    table.Field("m_LightInfo", m_LightInfo);
 }
 
 }  // namespace game

@@ -25,6 +25,15 @@ public:
         void Describe(FieldTable& table);
     };
 
+    // A light of the object, with the baking that its light in m_Lightmaps came from.
+    struct LightInfo {
+        Ref<SceneObject> light;
+        int lightmapBaketype = 0;
+        int mixedLightingMode = 0;
+
+        void Describe(FieldTable& table);
+    };
+
     // Reuses a light-map that the scene already has for the same colour picture, and adds the others.
     void Init();
 
@@ -35,13 +44,15 @@ public:
     // Used only when they match m_Lightmaps one for one.
     std::vector<Ref<Sprite>> m_LightmapsDir;
     std::vector<Ref<Sprite>> m_ShadowMasks;
+    std::vector<LightInfo> m_LightInfo;
 
 private:
     void OnWake() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
-    // Each shape's light-map index becomes its entry's place in the scene's list.
+    // Each shape's light-map index becomes its entry's place in the scene's list, and each light is marked
+    // as baked.
     void ApplyRendererInfo(const std::vector<int>& offsets) const;
 };
 

@@ -78,6 +78,29 @@ TEST_F(PlacedLightmapDataTest, PicturesAlreadyInTheSceneAreReusedNotAddedAgain) 
     EXPECT_EQ(Lighting().lightmapsMode, LightmapsMode::CombinedDirectional);
 }
 
+// A light keeps one entry however often it is merged, with the baking that the last merge gave it.
+TEST_F(PlacedLightmapDataTest, ItsLightsAreMarkedBakedOnceEach) {
+    LoadScene(R"(
+- {name: Wall, Shape: {}}
+- {name: Sun}
+- {name: Lamp}
+- name: House
+  PlacedLightmapData:
+    m_RendererInfo: [{renderer: Wall, lightmapIndex: 0}]
+    m_Lightmaps: [lm-a]
+    m_LightInfo: [{light: Sun, lightmapBaketype: 4, mixedLightingMode: 1}, {light: Lamp, lightmapBaketype: 2}]
+)");
+    World::Current().sceneLoaded.Invoke();
+    const std::vector<LightBaking>& baked = Lighting().bakedLights;
+    ASSERT_EQ(baked.size(), 2u);
+    EXPECT_EQ(baked[0].light, Ref<SceneObject>(Find("Sun")));
+    EXPECT_EQ(baked[0].lightmapBakeType, 4);
+    EXPECT_EQ(baked[0].mixedLightingMode, 1);
+    EXPECT_EQ(baked[1].light, Ref<SceneObject>(Find("Lamp")));
+    EXPECT_EQ(baked[1].lightmapBakeType, 2);
+    EXPECT_EQ(baked[1].mixedLightingMode, 0);
+}
+
 TEST_F(PlacedLightmapDataTest, OnlyAnEnabledOneMergesAgainAfterASceneLoad) {
     LoadScene(R"(
 - {name: Wall, Shape: {}}

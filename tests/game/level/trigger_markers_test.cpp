@@ -107,5 +107,22 @@ TEST_F(TriggerMarkersTest, SetPiecesMarkTheirPoints) {
     }
 }
 
+// The parachute's move point, as a wire ball beside the zone's outline.
+TEST_F(TriggerMarkersTest, AParachuteZoneRingsItsMovePoint) {
+    LoadScene(R"(
+- {name: Piece, at: [10, 1, 0], BoxCollider: {size: [2, 4, 6], isTrigger: true},
+   ParachuteTrigger: {parachute: Glider, spline: Path, movePoint: Move}}
+- {name: Glider}
+- {name: Move, at: [16, 1, 0]}
+- {name: Path, at: [16, 1, 0], Spline: {points: [[0, 0, 0], [10, -5, 0]]}}
+)");
+    const std::vector<Markers::Mark>& marks = Use<Markers>().Gather();
+    ASSERT_EQ(marks.size(), 12u + 72u);
+    for (size_t i = 12; i < marks.size(); ++i) {
+        EXPECT_EQ(marks[i].kind, Markers::Kind::Line);
+        EXPECT_NEAR(Length(marks[i].from - Vec3{16, 1, 0}), 0.25f, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace game

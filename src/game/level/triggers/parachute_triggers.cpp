@@ -2,10 +2,16 @@
 
 #include "engine/content/field_table.h"
 #include "engine/physics/collider.h"
+#include "engine/render/markers.h"
 #include "game/foundation/spline.h"
 #include "game/player/player.h"
 
 namespace game {
+namespace {
+
+constexpr float kMovePointMarkerRadius = 0.25f;  // metres
+
+}  // namespace
 
 void ParachuteTrigger::OnTrigger(SceneObject& entrant) {
     Trigger::OnTrigger(entrant);
@@ -16,6 +22,11 @@ void ParachuteTrigger::OnTrigger(SceneObject& entrant) {
 void ParachuteTrigger::OnRevive() {
     Trigger::OnRevive();
     Sibling<Collider>()->SetEnabled(true);
+}
+
+void ParachuteTrigger::DrawMarkers(Markers& markers) const {
+    Trigger::DrawMarkers(markers);
+    if (movePoint) markers.WireSphere(movePoint->Position(), kMovePointMarkerRadius, Color{});
 }
 
 void ParachuteTrigger::Describe(FieldTable& table) {

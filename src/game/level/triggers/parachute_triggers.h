@@ -12,6 +12,8 @@ class ParachuteTrigger final : public Trigger {
 public:
     void OnTrigger(SceneObject& entrant) override;
     void Describe(FieldTable& table) override;
+    // Where the parachute opens, drawn over the zone.
+    void DrawMarkers(Markers& markers) const override;
 
 private:
     void OnRevive() override;
