@@ -24,4 +24,9 @@ void MissionData::Describe(FieldTable& table) {
     table.Field("Type", Type);
 }
 
+void BonusMissionData::Describe(FieldTable& table) {
+    MissionData::Describe(table);
+    table.Field("VideoClip", VideoClip);
+}
+
 }  // namespace game

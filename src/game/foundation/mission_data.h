@@ -40,4 +40,13 @@ private:
     int star_ = 0;
 };
 
+// The bonus level's mission, which also names a video clip for it. The game plays no video, so nothing reads
+// it.
+class BonusMissionData final : public MissionData {
+public:
+    void Describe(FieldTable& table) override;
+
+    std::string VideoClip;  // the clip's file
+};
+
 }  // namespace game

@@ -32,7 +32,7 @@ void RegisterFoundationTypes(engine::TypeRegistry& types) {
     types.Add<BoolData, SceneObjectData, SceneObjectListData, IntListData>();
     types.Add<IntDictionaryData, IntStringDictionaryData>();
     types.Add<IntLevelIconDictionaryData, IntSpriteDictionaryData, StringEventDictionaryData>();
-    types.Add<MarketItemData, MissionData, UpgradeableItemData>();
+    types.Add<MarketItemData, MissionData, BonusMissionData, UpgradeableItemData>();
     types.Add<DogTimelineData>();
     types.Add<MarketItemListData, MissionListData, IntMarketItemDictionaryData>();
     types.Add<SettingsManager, DeviceBenchmarker, RunBenchmark>();
