@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -85,31 +86,44 @@ void Restart(app::Game& game, int stretches) {
     for (int i = 0; i < kSettlingFrames; ++i) game.World().RunFrame(kFrameTime);
 }
 
-// The processor time of this thread per iteration of a benchmark loop, less the time that it was paused: on a
-// machine that others share, wall time would weigh in whatever else ran.
+// Adds up the processor time of this thread in the work it times: on a machine that others share, wall time
+// would weigh in whatever else ran. Reading this clock is a system call that costs about a microsecond, much
+// of a bare step, so what an empty lap reads is taken off each lap.
 class Clock {
 public:
-    void Pause() { pausedAt_ = Now(); }
-    void Resume() { paused_ += Now() - pausedAt_; }
-    double PerIteration(const benchmark::State& state) const {
-        return (Now() - started_ - paused_) / static_cast<double>(state.iterations());
+    Clock() {
+        std::vector<double> laps(kCalibrationLaps);
+        for (double& lap : laps) {
+            const double start = Now();
+            lap = Now() - start;
+        }
+        std::ranges::nth_element(laps, laps.begin() + kCalibrationLaps / 2);
+        readCost_ = laps[kCalibrationLaps / 2];
     }
 
+    // Does the work, and returns its seconds, which the total takes in.
+    template <typename Work>
+    double Time(Work&& work) {
+        const double start = Now();
+        work();
+        const double seconds = std::max(0.0, Now() - start - readCost_);
+        total_ += seconds;
+        return seconds;
+    }
+    double Total() const { return total_; }
+
 private:
+    static constexpr int kCalibrationLaps = 201;
+
     static double Now() {
         timespec time{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
     }
 
-    double started_ = Now();
-    double pausedAt_ = 0;
-    double paused_ = 0;
+    double readCost_ = 0;
+    double total_ = 0;
 };
-
-// Measured by one benchmark and read by a later one of the same run.
-double bareStepTime = 0;    // seconds
-double shortFrameTime = 0;  // seconds
 
 // The same colliders put straight into the physics library's own world: the ground and set pieces static,
 // triggers that only overlap, and a dynamic body for each body of the level.
@@ -185,76 +199,101 @@ private:
     int bodies_ = 0;
 };
 
+// The physics library's step alone, with its own clock, for the colliders and bodies that it holds.
 void BareStepOfTheLevelsColliders(benchmark::State& state) {
     app::Game game({});
     Restart(game, 1);
     auto bare = std::make_unique<BareWorld>(game.World().Stage());
     int steps = 0;
-    Clock clock;
     for (auto _ : state) {
         bare->Step();
         // The bodies run on towards the set pieces; start them again, as the level is started again.
         if (++steps % kRunFrames == 0) {
-            clock.Pause();
             state.PauseTiming();
             bare = std::make_unique<BareWorld>(game.World().Stage());
             state.ResumeTiming();
-            clock.Resume();
         }
     }
-    bareStepTime = clock.PerIteration(state);
     state.counters["colliders"] = bare->Colliders();
     state.counters["bodies"] = bare->Bodies();
 }
 
-// Each iteration is one frame of plain running; every few seconds of play the level is loaded again, outside
-// the timing, so that the runner never reaches the set pieces.
-void RunFrames(benchmark::State& state, int stretches, double& perFrame) {
+// One frame of the game on the clock, its heap allocations counted.
+double TimedFrame(app::Game& game, Clock& clock, int64_t& allocations) {
+    return clock.Time([&] {
+        AllocationCount counting;
+        game.World().RunFrame(kFrameTime);
+        allocations += counting.Count();
+    });
+}
+
+void CountPerFrame(benchmark::State& state, const char* name, double total) {
+    state.counters[name] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+}
+
+// Each iteration is one frame of plain running and, right after it, a bare step of the same colliders; the
+// time is the frame's. Every few seconds of play the level is loaded again, off the clock, so that the runner
+// never reaches the set pieces, and the bare world is built again from it.
+void FrameOfARunWithAPack(benchmark::State& state) {
     app::Game game({});
-    Restart(game, stretches);
+    Restart(game, 1);
+    auto bare = std::make_unique<BareWorld>(game.World().Stage());
     int frames = 0;
     int64_t allocations = 0;
-    Clock clock;
+    Clock frameClock, bareClock;
     for (auto _ : state) {
-        {
-            AllocationCount counting;
-            game.World().RunFrame(kFrameTime);
-            allocations += counting.Count();
-        }
+        state.SetIterationTime(TimedFrame(game, frameClock, allocations));
+        bareClock.Time([&] { bare->Step(); });
         if (++frames % kRunFrames == 0) {
-            clock.Pause();
-            state.PauseTiming();
-            Restart(game, stretches);
-            state.ResumeTiming();
-            clock.Resume();
+            Restart(game, 1);
+            bare = std::make_unique<BareWorld>(game.World().Stage());
         }
     }
-    perFrame = clock.PerIteration(state);
-    state.counters["allocations"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["to a bare step"] = frameClock.Total() / bareClock.Total();
+    CountPerFrame(state, "bare step", bareClock.Total());
+    CountPerFrame(state, "allocations", static_cast<double>(allocations));
     // Where the run stood at the end: the dogs close behind a runner still on the flat start.
     const float runner = game.FindRunner()->Position().x;
     state.counters["runner x"] = runner;
     state.counters["last dog behind"] = runner - game.World().Stage().FindBelow("Pack/Bess")->Position().x;
 }
 
-void FrameOfARunWithAPack(benchmark::State& state) {
-    double perFrame = 0;
-    RunFrames(state, 1, perFrame);
-    shortFrameTime = perFrame;
-    if (bareStepTime > 0) state.counters["to a bare step"] = perFrame / bareStepTime;
-}
-
+// Blocks of frames of plain running alternate between the short level and the long one, each block from a
+// fresh load, and only whole pairs of blocks count: both levels are weighed over the same stretch of their
+// run and the same spell of the machine. The time is that of every frame, of either level.
 void FrameOfARunOnALevelTenTimesAsLong(benchmark::State& state) {
-    double perFrame = 0;
-    RunFrames(state, kLongLevel, perFrame);
-    if (shortFrameTime > 0) state.counters["to the short level"] = perFrame / shortFrameTime;
+    constexpr int kStretches[2] = {1, kLongLevel};
+    app::Game game({});
+    int level = 0;
+    Restart(game, kStretches[level]);
+    int frames = 0;
+    int64_t allocations = 0;
+    Clock clocks[2];
+    double counted[2] = {0, 0};  // seconds of the whole pairs
+    int64_t pairs = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(TimedFrame(game, clocks[level], allocations));
+        if (++frames % kRunFrames != 0) continue;
+        level = 1 - level;
+        if (level == 0) {
+            ++pairs;
+            counted[0] = clocks[0].Total();
+            counted[1] = clocks[1].Total();
+        }
+        Restart(game, kStretches[level]);
+    }
+    // The first short trials that size the run are too short for a pair; they report nothing.
+    if (pairs == 0) return;
+    state.counters["to the short level"] = counted[1] / counted[0];
+    const double countedFrames = static_cast<double>(pairs * kRunFrames);
+    state.counters["short level"] = counted[0] / countedFrames;
+    state.counters["long level"] = counted[1] / countedFrames;
+    CountPerFrame(state, "allocations", static_cast<double>(allocations));
 }
 
-// In this order: each reads what the one before it measured.
 BENCHMARK(BareStepOfTheLevelsColliders)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FrameOfARunWithAPack)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FrameOfARunOnALevelTenTimesAsLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfARunWithAPack)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(FrameOfARunOnALevelTenTimesAsLong)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
 }  // namespace engine

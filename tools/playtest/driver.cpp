@@ -53,6 +53,7 @@ void Driver::RunFrame() {
                          static_cast<double>(frame_) / options_.framesPerSecond);
     }
     if (options_.window) display_->Show();
+    if (options_.afterEachFrame) options_.afterEachFrame(*this);
     if (frame_ % options_.framesPerSecond == 0) game_->RecordRunnerPose();
     RequireNoError();
     // Without taps a level is meant to be lost: once it is, whatever the script goes on to expect of the run

@@ -18,6 +18,8 @@
 
 namespace playtest {
 
+class Driver;
+
 struct Options {
     app::GameOptions game;
     int framesPerSecond = 60;
@@ -30,6 +32,8 @@ struct Options {
     bool noTaps = false;
     // Fails the run when the runner of a level falls for ever or stands stuck.
     bool watchdog = false;
+    // Called at the end of every frame that the game has run: to draw each one, say.
+    std::function<void(Driver&)> afterEachFrame;
 };
 
 class Driver {
