@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/content/content.h"
+#include "engine/content/field_table.h"
 #include "engine/render/graphics.h"
+#include "engine/render/markers.h"
 #include "support/shared_display.h"
 #include "support/world_test.h"
 
@@ -75,6 +77,77 @@ TEST_F(DisplayTest, PhotographsTheCourseWithNoDisplayAtAll) {
         // The sky above, and the course in front of it below.
         EXPECT_TRUE(IsSky(picture.At(270, 900))) << "quality " << quality;
         EXPECT_FALSE(IsSky(picture.At(270, 300))) << "quality " << quality;
+    }
+}
+
+// Marks where it stands for whoever makes levels: a line, a box, a ball and a solid disc, below it.
+class Signpost final : public Component {
+public:
+    void DrawMarkers(Markers& markers) const override {
+        const Vec3 at = Object().Position();
+        markers.Line(at + Vec3{-2, 0, 0}, at + Vec3{2, 0, 0}, Color{0, 1, 0, 1});
+        markers.Box(at + Vec3{-1.5f, -2, 0}, {0.6f, 0.6f, 0.6f}, Color{0, 0, 1, 1});
+        markers.Sphere(at + Vec3{1.5f, -2, 0}, 0.3f, Color{1, 1, 0, 1});
+        markers.Solid(ShapeKind::Cylinder, at + Vec3{0, -3, 0}, {0.6f, 0.6f, 0.6f}, Color{1, 0, 1, 1});
+    }
+};
+
+// Seen from 10 in front at the usual field of view, a unit of the world is 83 pixels across.
+Vec2 PixelOf(Vec2 world) {
+    return Vec2{270, 480} + world * 83.1f;
+}
+
+TEST_F(DisplayTest, LinesAreDrawnThroughTheirPointsAndMarkersOnlyWhileTheyAreShown) {
+    app::Display& display = SharedDisplay();
+    Register<Signpost>();
+    LoadScene(R"(
+- {name: Eye, at: [0, 0, -10], Camera: {background: "#000000", postProcessing: false}}
+- {name: Cord, Line: {points: [[-2, 4, 0], [2, 4, 0]], width: 0.3, color: "#ff0000"}}
+- {name: Held, at: [0, 2.5, 0], Line: {points: [[-2, 0, 0], [0, 0.5, 0], [2, 0, 0]], local: true, width: 0.3,
+                                      color: "#ff0000"}}
+- {name: Strung, Line: {through: [Left, Right], width: 0.3, color: "#ff0000"}}
+- {name: Left, at: [-2, 1, 0]}
+- {name: Right, at: [2, 1, 0]}
+- {name: Post, at: [0, -1, 0], Signpost: {}}
+)");
+    RunFrames(1);
+    const auto colorAt = [](const Picture& picture, Vec2 world) {
+        const Vec2 pixel = PixelOf(world);
+        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    const auto isRed = [](Color color) { return color.r > 0.3f && color.g < 0.1f && color.b < 0.1f; };
+
+    Picture picture = display.Capture();
+    for (const Vec2 on : {Vec2{0, 4}, Vec2{-1.5f, 4}, Vec2{1.5f, 4}, Vec2{0, 3}, Vec2{-1, 2.75f}, Vec2{0, 1}})
+        EXPECT_TRUE(isRed(colorAt(picture, on))) << "on a line at " << on.x << ", " << on.y;
+    for (const Vec2 off : {Vec2{0, 4.4f}, Vec2{2.4f, 4}, Vec2{0, 2.5f}, Vec2{0, 1.4f}, Vec2{2.4f, 1}})
+        EXPECT_FALSE(isRed(colorAt(picture, off))) << "beside the lines at " << off.x << ", " << off.y;
+    EXPECT_LT(colorAt(picture, {0, -1}).g, 0.05f) << "no markers";
+
+    // A line through objects follows them.
+    Find("Right").SetPosition({2, 0, 0});
+    RunFrames(1);
+    picture = display.Capture();
+    EXPECT_TRUE(isRed(colorAt(picture, {1.5f, 0.125f})));
+    EXPECT_FALSE(isRed(colorAt(picture, {1.5f, 1})));
+
+    Use<Markers>().shown = true;
+    RunFrames(1);
+    picture = display.Capture();
+    const struct {
+        Vec2 at;
+        Color color;
+        const char* what;
+    } marks[] = {
+        {{0, -1}, {0, 1, 0, 1}, "the line"},     {{-1.5f, -3}, {0, 0, 1, 1}, "the box"},
+        {{1.5f, -3}, {1, 1, 0, 1}, "the ball"},  {{0, -4}, {1, 0, 1, 1}, "the solid"},
+        {{0, -3}, {0, 0, 0, 1}, "between them"},
+    };
+    for (const auto& [at, color, what] : marks) {
+        const Color seen = colorAt(picture, at);
+        EXPECT_NEAR(seen.r, color.r, 0.05f) << what;
+        EXPECT_NEAR(seen.g, color.g, 0.05f) << what;
+        EXPECT_NEAR(seen.b, color.b, 0.05f) << what;
     }
 }
 

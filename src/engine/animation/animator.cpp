@@ -91,10 +91,6 @@ float Animator::GetFloat(const ParameterId& id) const {
     return static_cast<float>(Read(id, ParameterKind::Float));
 }
 
-int Animator::GetInt(const ParameterId& id) const {
-    return static_cast<int>(Read(id, ParameterKind::Int));
-}
-
 bool Animator::GetBool(const ParameterId& id) const {
     return Read(id, ParameterKind::Bool) != 0;
 }

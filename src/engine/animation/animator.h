@@ -33,7 +33,6 @@ public:
     void SetTrigger(const ParameterId& id);
     void ResetTrigger(const ParameterId& id);
     float GetFloat(const ParameterId& id) const;
-    int GetInt(const ParameterId& id) const;
     bool GetBool(const ParameterId& id) const;
     // For checking content as it loads: throws a ContentError unless there is such a parameter.
     void RequireParameter(const ParameterId& id, ParameterKind kind) const;

@@ -140,6 +140,7 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndWhatWasExpected) {
     AddFile("templates/broken.yaml", "name: Broken\n\nGadget: {size: big}");
     AddFile("data/lunch.yaml", "type: Menu");
     AddFile("data/vague.yaml", "{}");
+    AddFile("templates/odd.yaml", "name: Odd\nparams: {Gadget: 1}");
     LoadScene("[{name: Survivor}]");
 
     const struct {
@@ -175,6 +176,10 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndWhatWasExpected) {
         {"{use: mast}", "expected a value for \"height\""},
         {"{use: mast, height: 1, width: 1}", "unknown parameter \"width\""},
         {"{use: mast, height: 1, set: {Foot.active: false}}", "expected an object named \"Foot\""},
+        {"{use: mast, height: 1, set: {Tip: 1}}", "expected Path.property, Path.Type or Path.Type.field"},
+        {"{use: mast, height: 1, set: {Tip.colour: red}}",
+         "unknown property \"colour\"; expected one of: name"},
+        {"{use: odd}", "\"Gadget\" cannot name a parameter", "templates/odd.yaml:2: "},
         {"{use: hen}", "cycle: hen, egg, hen", "templates/egg.yaml:2: "},
         {"&self {children: [*self]}", "nested too deeply"},
         {"{name: [}", "not valid YAML"},

@@ -1,5 +1,6 @@
 #include "engine/render/canvas_painter.h"
 
+#include "engine/core/input.h"
 #include "support/shared_display.h"
 #include "support/world_test.h"
 
@@ -63,6 +64,51 @@ TEST_F(CanvasPainterTest, ATextIsSetInItsColourWithItsOutlineAndStaysInItsRectan
     EXPECT_GT(letters, 1000);
     EXPECT_GT(outline, 300);
     EXPECT_EQ(outside, 0);
+}
+
+// While it is held down a button is drawn smaller about its middle and darker, with what lies on it; let go,
+// it is as it was.
+TEST_F(CanvasPainterTest, AButtonHeldDownIsDrawnSmallerAndDarker) {
+    Picture picture = Photograph(R"(
+        {name: Key, Rectangle: {size: [200, 200]}, Image: {}, Button: {pressedScale: 0.5},
+         children: [{name: Mark, at: [0, 60, 0], Rectangle: {size: [40, 40]}, Image: {color: "#ff0000"}}]})");
+    EXPECT_NEAR(picture.At(270, 480).g, 1, 0.02f) << "the key, unpressed";
+    EXPECT_NEAR(picture.At(270 + 80, 480).g, 1, 0.02f) << "near its edge";
+    EXPECT_NEAR(picture.At(270, 480 + 60).r, 1, 0.02f) << "the mark on it";
+
+    Pointer().Press(Pointer().ScreenSize() / 2);
+    RunFrames(1);
+    picture = SharedDisplay().Capture();
+    EXPECT_NEAR(picture.At(270, 480).g, 0.85f, 0.03f) << "the key, held down";
+    EXPECT_NEAR(picture.At(270 + 80, 480).g, 0, 0.02f) << "where its edge was";
+    EXPECT_NEAR(picture.At(270, 480 + 30).r, 0.85f, 0.03f) << "the mark, halfway in and darker too";
+    EXPECT_NEAR(picture.At(270, 480 + 30).g, 0, 0.02f);
+
+    Pointer().Release();
+    RunFrames(1);
+    picture = SharedDisplay().Capture();
+    EXPECT_NEAR(picture.At(270 + 80, 480).g, 1, 0.02f) << "let go";
+}
+
+// A clip inside another shows only what both hold.
+TEST_F(CanvasPainterTest, AClipWithinAClipShowsOnlyWhereTheyOverlap) {
+    const Picture picture = Photograph(R"(
+        {name: Outer, Rectangle: {size: [200, 200]}, Clip: {},
+         children: [{name: Inner, at: [100, 100, 0], Rectangle: {size: [200, 200]}, Clip: {},
+                     children: [{name: Large, Rectangle: {size: [500, 500]}, Image: {}}]}]})");
+    const struct {
+        int x, y;
+        float brightness;
+        const char* what;
+    } probes[] = {
+        {320, 530, 1, "in both"},
+        {220, 430, 0, "in the outer one alone"},
+        {420, 630, 0, "in the inner one alone"},
+        {220, 630, 0, "in neither"},
+    };
+    for (const auto& probe : probes) {
+        EXPECT_NEAR(picture.At(probe.x, probe.y).r, probe.brightness, 0.02f) << probe.what;
+    }
 }
 
 }  // namespace
