@@ -1,5 +1,7 @@
 #include "app/display.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -9,6 +11,9 @@
 #include "engine/content/field_table.h"
 #include "engine/render/graphics.h"
 #include "engine/render/markers.h"
+#include "engine/ui/canvas_input.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_input.h"
 #include "support/shared_display.h"
 #include "support/world_test.h"
 
@@ -95,6 +100,66 @@ public:
 // Seen from 10 in front at the usual field of view, a unit of the world is 83 pixels across.
 Vec2 PixelOf(Vec2 world) {
     return Vec2{270, 480} + world * 83.1f;
+}
+
+// What the window hears reaches the canvas: text and Backspace for the field that has the keyboard, Enter to
+// let it go, and the mouse wheel for the list under the pointer.
+TEST_F(DisplayTest, KeysAndTheWheelReachTheCanvasThroughTheWindow) {
+    app::Display& display = SharedDisplay();
+    LoadScene(R"(
+- name: Screen
+  Canvas: {}
+  children:
+    - {name: Field, at: [0, 200, 0], Rectangle: {size: [200, 50]}, TextLabel: {}, TextInput: {label: ., maxLength: 5}}
+    - name: List
+      at: [0, -200, 0]
+      Rectangle: {size: [200, 200]}
+      Clip: {}
+      ScrollView: {content: Rows}
+      children:
+        - name: Rows
+          Rectangle: {anchor: Top, pivot: [0.5, 1], size: [200, 0]}
+          Layout: {columns: 1, cell: [0, 100], fitHeight: true}
+          children: [{repeat: 6, name: "${i}"}]
+)");
+    const auto deliver = [&](SDL_Event event) {
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        ASSERT_TRUE(display.AwaitFrame(60, app::Display::Input::Deliver));
+        RunFrames(1);
+    };
+    const auto key = [](SDL_Keycode code) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = code;
+        return event;
+    };
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "abc");
+
+    const Vec2 screen = Pointer().ScreenSize();
+    Pointer().Press({screen.x / 2, screen.y / 2 + 200});
+    Pointer().Release();
+    RunFrames(1);
+    ASSERT_TRUE(Use<CanvasInput>().IsTyping());
+    deliver(text);
+    deliver(key(SDLK_BACKSPACE));
+    EXPECT_EQ(Find<TextInput>("Field").Value(), "ab");
+    deliver(key(SDLK_RETURN));
+    EXPECT_FALSE(Use<CanvasInput>().IsTyping());
+    deliver(text);
+    EXPECT_EQ(Find<TextInput>("Field").Value(), "ab");
+
+    ScrollView& list = Find<ScrollView>("List");
+    EXPECT_EQ(list.VerticalPosition(), 1);
+    Pointer().MoveTo({screen.x / 2, screen.y / 2 - 200});
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    wheel.wheel.preciseY = -1;
+    deliver(wheel);
+    EXPECT_LT(list.VerticalPosition(), 1);
 }
 
 TEST_F(DisplayTest, LinesAreDrawnThroughTheirPointsAndMarkersOnlyWhileTheyAreShown) {
