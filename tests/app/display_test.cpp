@@ -162,6 +162,20 @@ TEST_F(DisplayTest, KeysAndTheWheelReachTheCanvasThroughTheWindow) {
     EXPECT_LT(list.VerticalPosition(), 1);
 }
 
+// A window made another size, as `set screen` does for a run in a window, tells the pointer in its next
+// frame.
+TEST_F(DisplayTest, AResizedWindowGivesThePointerItsNewSize) {
+    app::Display& display = SharedDisplay();
+    ASSERT_TRUE(display.AwaitFrame(60, app::Display::Input::Ignore));
+    const Vec2 before = Pointer().ScreenSize();
+    display.Resize({360, 640});
+    ASSERT_TRUE(display.AwaitFrame(60, app::Display::Input::Ignore));
+    EXPECT_EQ(Pointer().ScreenSize(), (Vec2{360, 640}));
+    display.Resize(before);
+    ASSERT_TRUE(display.AwaitFrame(60, app::Display::Input::Ignore));
+    EXPECT_EQ(Pointer().ScreenSize(), before);
+}
+
 TEST_F(DisplayTest, LinesAreDrawnThroughTheirPointsAndMarkersOnlyWhileTheyAreShown) {
     app::Display& display = SharedDisplay();
     Register<Signpost>();
