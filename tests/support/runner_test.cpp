@@ -4,21 +4,9 @@
 #include "game/level/revive_manager.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kDriver = R"(
-- name: Driver
-  ReviveManager: {}
-  StateMachine:
-    states:
-      Playing:
-        do: [InitializeCharacter: {Character: Runner}, ControlCharacter: {Character: Runner}]
-)";
-
-}  // namespace
 
 void RunnerTest::StartCourse(const std::string& objects, const std::string& runnerExtras) {
-    LoadScene(Text("- {use: runner, ", runnerExtras, "}", kDriver, objects));
+    LoadScene(Text("- {use: runner, ", runnerExtras, "}", kRunnerDriver, objects));
     runner = Find("Runner");
     player = runner->Get<Player>();
     jumps = runner->Get<JumpController>();

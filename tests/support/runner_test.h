@@ -9,6 +9,17 @@
 
 namespace game {
 
+// What runs the runner in a level: a machine that sets it up and hands it the player's taps, beside the
+// ReviveManager. A scene entry list, to follow the runner's own entry.
+inline constexpr const char* kRunnerDriver = R"(
+- name: Driver
+  ReviveManager: {}
+  StateMachine:
+    states:
+      Playing:
+        do: [InitializeCharacter: {Character: Runner}, ControlCharacter: {Character: Runner}]
+)";
+
 class RunnerTest : public WorldTest {
 protected:
     // A street at y = 0, from x = -20 to 200.

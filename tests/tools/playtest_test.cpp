@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "engine/core/clock.h"
 #include "game/ai/dog_scene.h"
@@ -13,6 +14,7 @@
 #include "game/player/player.h"
 #include "platform/save/temporary_folder.h"
 #include "playtest/commands.h"
+#include "support/runner_test.h"
 
 namespace playtest {
 namespace {
@@ -20,15 +22,7 @@ namespace {
 using namespace engine;
 
 // The runner at the origin, run by a machine as a level runs it.
-constexpr const char* kCourse = R"(
-- use: runner
-- name: Driver
-  ReviveManager: {}
-  StateMachine:
-    states:
-      Playing:
-        do: [InitializeCharacter: {Character: Runner}, ControlCharacter: {Character: Runner}]
-)";
+const std::string kCourse = std::string("- use: runner") + game::kRunnerDriver;
 
 class PlaytestTest : public testing::Test {
 protected:
